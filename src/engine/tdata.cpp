@@ -1,0 +1,51 @@
+#include "engine/tdata.h"
+
+#include <cmath>
+#include <limits>
+
+#include "text/number_text.h"
+#include "text/text_rules.h"
+
+namespace mk61x {
+
+std::int32_t round_to_int32(double value) {
+  if (std::isnan(value)) return 0;
+  constexpr double kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr double kMin = std::numeric_limits<std::int32_t>::min();
+  const double rounded = std::nearbyint(value);
+  if (rounded >= kMax) return std::numeric_limits<std::int32_t>::max();
+  if (rounded <= kMin) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(rounded);
+}
+
+std::int32_t TData::to_integer() const {
+  switch (kind()) {
+    case Kind::Empty: return 0;
+    case Kind::Integer: return std::get<std::int32_t>(value_);
+    case Kind::Real: return round_to_int32(std::get<double>(value_));
+    case Kind::Text: return leading_integer(std::get<std::string>(value_));
+  }
+  return 0;
+}
+
+double TData::to_real() const {
+  switch (kind()) {
+    case Kind::Empty: return 0.0;
+    case Kind::Integer: return std::get<std::int32_t>(value_);
+    case Kind::Real: return std::get<double>(value_);
+    case Kind::Text: return text_to_number(std::get<std::string>(value_));
+  }
+  return 0.0;
+}
+
+std::string TData::to_text() const {
+  switch (kind()) {
+    case Kind::Empty: return {};
+    case Kind::Integer: return std::to_string(std::get<std::int32_t>(value_));
+    case Kind::Real: return number_to_text(std::get<double>(value_));
+    case Kind::Text: return std::get<std::string>(value_);
+  }
+  return {};
+}
+
+}  // namespace mk61x

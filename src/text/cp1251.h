@@ -1,0 +1,30 @@
+#pragma once
+// The one Windows-1251 codec of the program. Text inside the core is cp1251 bytes in
+// std::string; the window and the terminal speak Unicode and convert here.
+#include <string>
+#include <string_view>
+
+namespace mk61x::cp1251 {
+
+// The Unicode character of a cp1251 byte. Every byte has one (0x98, unassigned in the
+// code page, maps to U+0098), so decoding never fails and round-trips byte for byte.
+char32_t to_unicode(unsigned char byte);
+
+// The cp1251 byte of a Unicode character, or -1 when the code page cannot hold it.
+int from_unicode(char32_t ch);
+
+std::string to_utf8(std::string_view cp1251_text);
+
+struct Encoded {
+  std::string text;       // cp1251 bytes
+  std::size_t unmapped;   // characters the code page cannot hold, each written as '?'
+};
+// Invalid UTF-8 sequences count as unmapped characters too.
+Encoded from_utf8(std::string_view utf8_text);
+
+// True when the bytes are valid UTF-8 and hold at least one multi-byte sequence: such a
+// file is taken for UTF-8, every other file for cp1251 (cp1251 Cyrillic is never valid UTF-8
+// in practice, "ИП" being C8 CF).
+bool looks_like_utf8(std::string_view bytes);
+
+}  // namespace mk61x::cp1251

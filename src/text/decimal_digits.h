@@ -1,0 +1,38 @@
+#pragma once
+// A decimal number collected digit by digit and converted to binary with correct rounding.
+// The number readers of the program (text boxes, register items, digit entry) differ in
+// what they accept; they share this collector so that the same digits always give the
+// same value, whatever the locale of the process.
+#include <cstdint>
+#include <locale.h>
+#include <string>
+
+namespace mk61x {
+
+// The "C" locale, created once: number texts always use "." whatever the user's locale.
+locale_t c_locale();
+
+class DecimalDigits {
+ public:
+  // Appends one digit '0'..'9'; `fraction` tells that it stands after the decimal point.
+  void push_digit(char digit, bool fraction);
+  // Multiplies the number by 10^k (saturating).
+  void add_exponent(std::int64_t k);
+
+  bool has_digits() const { return any_digit_; }
+  double to_double() const;
+  long double to_long_double() const;
+
+ private:
+  std::string text() const;
+
+  // Significant digits without leading zeros; value = digits * 10^exponent_. Digits past
+  // kMaxDigits only matter for rounding: a non-zero one is kept as a final sticky "1".
+  static constexpr std::size_t kMaxDigits = 12000;
+  std::string digits_;
+  bool dropped_nonzero_ = false;
+  std::int64_t exponent_ = 0;
+  bool any_digit_ = false;
+};
+
+}  // namespace mk61x

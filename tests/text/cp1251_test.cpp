@@ -1,0 +1,48 @@
+#include "text/cp1251.h"
+
+#include <gtest/gtest.h>
+
+namespace mk61x::cp1251 {
+namespace {
+
+TEST(Cp1251, EveryByteRoundTripsThroughUtf8) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+  const Encoded back = from_utf8(to_utf8(all));
+  EXPECT_EQ(back.unmapped, 0u);
+  EXPECT_EQ(back.text, all);
+}
+
+TEST(Cp1251, KnownLetters) {
+  struct Case { const char* utf8; const char* bytes; };
+  const Case cases[] = {
+      {"ИП", "\xC8\xCF"}, {"ё", "\xB8"}, {"Ё", "\xA8"}, {"я", "\xFF"}, {"А", "\xC0"},
+      {"№", "\xB9"},     {"€", "\x88"}, {"C/П", "C/\xCF"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(from_utf8(c.utf8).text, c.bytes) << c.utf8;
+    EXPECT_EQ(to_utf8(c.bytes), c.utf8) << c.utf8;
+  }
+}
+
+TEST(Cp1251, CharactersOutsideTheCodePageAreCountedAndMarked) {
+  const Encoded e = from_utf8("a\xE4\xB8\xADz\xF0\x9F\x98\x80");  // a 中 z 😀
+  EXPECT_EQ(e.text, "a?z?");
+  EXPECT_EQ(e.unmapped, 2u);
+  const Encoded broken = from_utf8("x\xC8\xCFy");  // cp1251 bytes are not UTF-8
+  EXPECT_EQ(broken.unmapped, 2u);
+  EXPECT_EQ(broken.text, "x??y");
+}
+
+TEST(Cp1251, Utf8Detection) {
+  EXPECT_TRUE(looks_like_utf8("\xD0\x98\xD0\x9F"));   // "ИП" in UTF-8
+  EXPECT_FALSE(looks_like_utf8("\xC8\xCF"));          // "ИП" in cp1251
+  EXPECT_FALSE(looks_like_utf8("plain ascii"));       // nothing multi-byte: cp1251 it stays
+  EXPECT_FALSE(looks_like_utf8("\xC0\x80"));          // overlong NUL
+  EXPECT_FALSE(looks_like_utf8("\xED\xA0\x80"));      // surrogate
+  EXPECT_FALSE(looks_like_utf8("\xD0"));              // cut short
+  EXPECT_FALSE(looks_like_utf8(""));
+}
+
+}  // namespace
+}  // namespace mk61x::cp1251

@@ -1,0 +1,27 @@
+#include "text/register_listing_builder.h"
+
+#include "text/number_text.h"
+
+namespace mk61x {
+
+std::string register_name(std::size_t number) {
+  if (number < 10) return std::string(1, static_cast<char>('0' + number));
+  if (number < 15) return std::string(1, static_cast<char>('a' + (number - 10)));
+  return std::to_string(number);
+}
+
+void RegisterListingBuilder::build(const ListObject& registers, bool raw_values, const LineSink& target) {
+  stop_requested_ = false;
+  for (std::size_t i = 0; !stop_requested_; ++i) {
+    const std::string* value = registers.get(i);
+    if (value == nullptr) break;
+    const std::string name = register_name(i);
+    std::string line = name;
+    line += kRegisterSeparator;
+    line += raw_values ? *value : number_to_text(text_to_number(*value));
+    if (target) target(line);
+    if (on_progress_) on_progress_(name);
+  }
+}
+
+}  // namespace mk61x

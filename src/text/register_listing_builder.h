@@ -1,0 +1,36 @@
+#pragma once
+// The register view: one line «name:  value» per register of the register list.
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "engine/list_object.h"
+#include "text/line_sink.h"
+
+namespace mk61x {
+
+// "0"-"9", then "a"-"e" for registers 10-14, then the decimal number from 15 on.
+std::string register_name(std::size_t number);
+
+// Between a register's name and its value.
+inline constexpr std::string_view kRegisterSeparator = ":  ";
+
+class RegisterListingBuilder {
+ public:
+  // Sent once per register with its name, after its line has been appended.
+  void on_progress(std::function<void(const std::string& name)> handler) { on_progress_ = std::move(handler); }
+
+  // Lists the registers from item 0 until an item is missing. With raw_values each value is
+  // shown as stored; otherwise it is read as a number and written back («1.50» shows «1.5»,
+  // text that is no number shows «0»). The target is never cleared here.
+  void build(const ListObject& registers, bool raw_values, const LineSink& target);
+
+  // Ends the listing in progress after the register being listed; callable from on_progress.
+  void stop() { stop_requested_ = true; }
+
+ private:
+  std::function<void(const std::string&)> on_progress_;
+  bool stop_requested_ = false;
+};
+
+}  // namespace mk61x

@@ -1,0 +1,77 @@
+#include "text/text_preprocessor.h"
+
+#include "text/text_rules.h"
+
+namespace mk61x {
+namespace {
+
+constexpr std::string_view kSignKey = "/-/";
+constexpr std::string_view kExponentKey = "\xC2\xCF";  // ВП
+
+// "E", "e" and the Cyrillic "Е", "е" all stand for the exponent key.
+bool is_exponent_marker(char c) {
+  const char u = upper_char(c);
+  return u == 'E' || u == '\xC5';
+}
+
+}  // namespace
+
+void TextPreprocessor::run(const ListObject& source) {
+  prepared_.clear();
+  for (std::size_t i = 0;; ++i) {
+    const std::string* line = source.get(i);
+    if (line == nullptr) break;
+    prepare_line(*line);
+  }
+}
+
+void TextPreprocessor::prepare_line(const std::string& line) {
+  if (trim(line).empty()) return;
+  std::string_view working = line;
+  if (const std::size_t comment = comment_test_.do_position(line); comment != 0) {
+    working = trim(working.substr(0, comment - 1));
+    if (working.empty()) return;
+  }
+  const std::string_view trimmed = trim(working);
+  const std::size_t bang = number_test_.do_position(trimmed);
+  if (bang == 0) {
+    // An ordinary line keeps its spaces when it had no comment.
+    prepared_.append(std::string(working));
+    return;
+  }
+  expand_number(trim(trimmed.substr(0, bang - 1)), trim(trimmed.substr(bang)));
+}
+
+void TextPreprocessor::expand_number(std::string_view label, std::string_view number) {
+  // The step label written before "!" goes on the line of the first key, whichever key that
+  // is, so that a jump to it lands on the number («A!-5» gives «A5» and "/-/").
+  bool label_placed = false;
+  const auto emit = [&](std::string_view key) {
+    std::string line;
+    if (!label_placed) {
+      line = label;
+      label_placed = true;
+    }
+    line += key;
+    prepared_.append(std::move(line));
+  };
+
+  bool mantissa_negative = false;
+  bool exponent_negative = false;
+  for (std::size_t i = 0; i < number.size(); ++i) {
+    const char c = number[i];
+    if (c == '-') {
+      (i == 0 ? mantissa_negative : exponent_negative) = true;
+    } else if (is_exponent_marker(c)) {
+      // The mantissa's sign key comes before "ВП", as on the keyboard.
+      if (mantissa_negative) emit(kSignKey);
+      mantissa_negative = false;
+      emit(kExponentKey);
+    } else if (c != '+') {
+      emit(std::string_view(&number[i], 1));
+    }
+  }
+  if (mantissa_negative || exponent_negative) emit(kSignKey);
+}
+
+}  // namespace mk61x

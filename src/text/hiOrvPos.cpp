@@ -1,4 +1,4 @@
-#include "text/substring_position.h"
+#include "text/hiOrvPos.h"
 
 namespace mk61x {
 

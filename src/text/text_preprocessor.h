@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/list_object.h"
-#include "text/substring_position.h"
+#include "text/hiOrvPos.h"
 
 namespace mk61x {
 

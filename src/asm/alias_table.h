@@ -1,0 +1,47 @@
+#pragma once
+// The alias table ("Str3"): which written forms stand for which operation code. A line
+// matches a row when one of the row's aliases occurs anywhere inside it, and the first
+// matching row in stored order wins, so the order settles lines holding several aliases.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mk61x {
+
+class AliasTable {
+ public:
+  struct Row {
+    std::string key;                   // two hexadecimal digits, upper case
+    std::vector<std::string> aliases;  // upper case, trimmed, never empty
+  };
+
+  // Parses the stored text: rows end at a CR (an LF right after it is skipped), each row is
+  // converted by the case rule and split into "key = alias; alias; ...".
+  explicit AliasTable(std::string_view text);
+
+  // The built-in table.
+  static AliasTable builtin();
+
+  // The key of the first row one of whose aliases occurs in `text` (after the case rule),
+  // or nothing. The text is taken as it is, not trimmed.
+  std::optional<std::string> Lookup(std::string_view text) const;
+
+  const std::vector<Row>& rows() const { return rows_; }
+
+ private:
+  void build_automaton();
+
+  std::vector<Row> rows_;
+  // Every alias of every row is matched in one left-to-right scan: a complete automaton over
+  // the bytes that occur in aliases (all other bytes share class 0). Each state knows the
+  // earliest row any alias ending there belongs to, which keeps the first-matching-row rule.
+  std::uint8_t byte_class_[256] = {};
+  std::size_t class_count_ = 1;
+  std::vector<std::uint32_t> next_;       // state * class_count_ + class -> state
+  std::vector<std::uint32_t> first_row_;  // state -> earliest row matched there, or kNoRow
+  static constexpr std::uint32_t kNoRow = UINT32_MAX;
+};
+
+}  // namespace mk61x

@@ -1,0 +1,58 @@
+#pragma once
+// The arithmetic vocabulary of the operations: Int, Frac, R, the angle unit and the
+// constants the functions are computed with (base-2 power and logarithm, as the MK-61
+// functions of this engine have always been computed).
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "engine/machine.h"
+
+namespace mk61x::math {
+
+inline constexpr long double kPi = 3.14159265358979323846264338327950288L;
+inline constexpr long double kLog2Of10 = 3.32192809488736234787031942948939018L;
+inline constexpr long double kLog2OfE = 1.44269504088896340735992468100189214L;
+inline constexpr long double kLn2 = 0.693147180559945309417232121458176568L;
+
+// v truncated toward zero, and the rest with the sign of v.
+inline long double Int(long double v) { return std::trunc(v); }
+inline long double Frac(long double v) { return v - std::trunc(v); }
+
+// 2^p, the one power all exponentials go through.
+inline long double pow2(long double p) { return std::exp2(p); }
+
+// R(v): v rounded to the nearest integer, ties to even, as a signed 64-bit integer.
+// Values beyond the range saturate; NaN gives 0.
+inline std::int64_t R(long double v) {
+  constexpr long double kTwo63 = 9223372036854775808.0L;
+  if (std::isnan(v)) return 0;
+  if (v >= kTwo63 - 0.5L) return std::numeric_limits<std::int64_t>::max();  // rounds to 2^63
+  if (v < -kTwo63) return std::numeric_limits<std::int64_t>::min();
+  return std::llrint(v);  // the default rounding mode: to nearest, ties to even
+}
+
+inline long double to_radians(long double a, AngleUnit unit) {
+  switch (unit) {
+    case AngleUnit::Degrees: return a / 180 * kPi;
+    case AngleUnit::Grads: return a / 200 * kPi;
+    case AngleUnit::Radians: break;
+  }
+  return a;
+}
+
+inline long double from_radians(long double r, AngleUnit unit) {
+  switch (unit) {
+    case AngleUnit::Degrees: return r / kPi * 180;
+    case AngleUnit::Grads: return r / kPi * 200;
+    case AngleUnit::Radians: break;
+  }
+  return r;
+}
+
+// sin and cos of a radian argument; from 2^63 on the argument has no fraction left and
+// the functions give 0.
+inline long double sine(long double r) { return std::fabs(r) >= 9223372036854775808.0L ? 0 : std::sin(r); }
+inline long double cosine(long double r) { return std::fabs(r) >= 9223372036854775808.0L ? 0 : std::cos(r); }
+
+}  // namespace mk61x::math

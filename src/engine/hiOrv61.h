@@ -1,0 +1,94 @@
+#pragma once
+// THIOrv61, the engine element: one doRun is one synchronous run of the program list
+// against the register list, from start values pulled through its data links, ending
+// with the registers written back and onStop or onError.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/list_object.h"
+#include "engine/machine.h"
+#include "engine/tdata.h"
+
+namespace mk61x {
+
+// Why a run ended.
+enum class RunEnd { Stop, Error, Interrupted };
+
+struct RunReport {
+  RunEnd end = RunEnd::Stop;
+  std::uint64_t steps_executed = 0;  // codes executed, exactly
+};
+
+// Optional limits of a run, set by the caller that owns the loop (the window offers С/П
+// and Esc during a run, the headless runner a step budget and Ctrl-C). Both default to
+// none, and then a run ends only by the program.
+struct RunLimits {
+  // Stop after exactly this many codes, as if С/П had been pressed.
+  std::uint64_t step_budget = UINT64_MAX;
+  // Asked every `check_interval` codes; true halts the run between two codes.
+  std::function<bool()> interrupt_requested;
+  std::uint64_t check_interval = 1u << 16;
+};
+
+class THIOrv61 {
+ public:
+  // Data links, pulled when a run starts (Input: at every "Input"). A link left empty
+  // gives way to its property.
+  struct Links {
+    std::function<TData()> step, x, y, z, t, bx, input, angle_mode;
+    std::function<ListObject*()> registers, program;
+  };
+  struct Properties {
+    std::int32_t step = 0;
+    double x = 0, y = 0, z = 0, t = 0, bx = 0, input = 0;
+    std::int32_t angle_mode = 1;  // 0 radians, 1 degrees, 2 grads, other values radians
+  };
+
+  THIOrv61();
+  ~THIOrv61();
+  THIOrv61(const THIOrv61&) = delete;
+  THIOrv61& operator=(const THIOrv61&) = delete;
+
+  Links links;
+  Properties properties;
+  RunLimits limits;
+
+  std::function<void(double x)> onStop;
+  std::function<void(double x)> onError;
+  std::function<void(double x)> onOutput;  // from inside a run; the run goes on after it
+
+  // One complete run. A request made while a run is in progress (from onOutput or from
+  // the interrupt check) does not nest: it is ignored and reports Interrupted with no steps.
+  RunReport doRun();
+  bool running() const { return running_; }
+
+  // Vars, valid between runs (and during one, as far as the run has come).
+  std::int32_t step() const { return machine_->pc; }
+  double x() const { return static_cast<double>(machine_->x); }
+  double y() const { return static_cast<double>(machine_->y); }
+  double z() const { return static_cast<double>(machine_->z); }
+  double t() const { return static_cast<double>(machine_->t); }
+  double bx() const { return static_cast<double>(machine_->bx); }
+  std::int32_t register_count() const { return register_count_; }
+  const RunReport& last_report() const { return last_report_; }
+
+  // The machine itself, extended precision and all, for tests and tools.
+  const Machine& machine() const { return *machine_; }
+
+ private:
+  class Io;
+  void start_run();
+  void load_registers(ListObject* registers);
+  void load_program(ListObject* program);
+  void write_back_registers(ListObject* registers);
+  RunReport execute_with_limits();
+
+  std::unique_ptr<Machine> machine_;
+  std::unique_ptr<Io> io_;
+  std::uint16_t register_count_ = 0;
+  bool running_ = false;
+  RunReport last_report_;
+};
+
+}  // namespace mk61x

@@ -1,0 +1,65 @@
+#pragma once
+// The machine one run executes on: program memory, registers, return stack, the stack
+// registers and the digit-entry state. The operations (ops_*.h) act on it; the run loop
+// (run_loop.cpp) fetches codes and dispatches them.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/code_table.h"
+
+namespace mk61x {
+
+enum class AngleUnit : std::uint8_t { Radians, Degrees, Grads };
+
+// The two links a running program uses to talk to its caller.
+class MachineIo {
+ public:
+  virtual ~MachineIo() = default;
+  virtual double input() = 0;            // "Input" pulls a value
+  virtual void output(double x) = 0;     // "Output" hands X over and the run goes on
+};
+
+// Larger magnitudes in X stop the run with an error (the overflow check after every code).
+inline constexpr long double kLimit = 1e300L;
+
+// Cell 12001 holds a code above FF: a skip past an operand at step 11999 lands there and
+// stops like an unassigned code, so nothing outside program memory is ever read.
+inline constexpr unsigned kProgramCells = kStopStep + 2;
+inline constexpr std::uint16_t kBeyondMemoryCode = 0x100;
+inline constexpr std::uint16_t kStopCode = 0x50;
+inline constexpr std::uint16_t kNoOperationCode = 0x54;
+
+struct EntryState {
+  bool open = true;            // the next digit continues the number in X
+  bool exponent = false;       // digits go to the exponent
+  std::string text;            // mantissa digits and points as typed
+  int exponent_digits = 0;     // value of the exponent digits typed (at most 3 digits)
+  int exponent_count = 0;      // how many exponent digits were typed (saturates)
+  int base_exponent = 0;       // exponent of X when exponent digits began
+};
+
+struct Machine {
+  std::array<std::uint16_t, kProgramCells> program;
+  std::array<long double, kRegisters + 1> reg;  // R1200 is the spare register
+  std::array<std::uint16_t, kReturnCells> returns;
+  std::uint8_t return_pointer = 0;
+
+  long double x = 0, y = 0, z = 0, t = 0, bx = 0;
+  std::uint16_t pc = 0;   // the step to execute next
+  AngleUnit angle = AngleUnit::Radians;
+  EntryState entry;
+  bool stop = false;
+  bool error = false;
+
+  std::uint32_t random_state = 0;  // КСЧ; kept from run to run
+  MachineIo* io = nullptr;
+
+  // The stack moves of the calculator.
+  void lift() { t = z; z = y; y = x; }
+  void drop() { y = z; z = t; }
+  void save() { bx = x; }
+  void close_entry() { entry.open = false; entry.exponent = false; }
+};
+
+}  // namespace mk61x

@@ -115,6 +115,8 @@ struct LookupCase {
   const char* key;   // nullptr: not found
 };
 
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.text; }
+
 class BuiltinLookup : public ::testing::TestWithParam<LookupCase> {
  protected:
   static const AliasTable& table() {

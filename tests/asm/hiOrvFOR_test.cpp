@@ -22,6 +22,8 @@ struct LoopCase {
   const char* log;
 };
 
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.log; }
+
 class SteppingLoop : public ::testing::TestWithParam<LoopCase> {};
 
 TEST_P(SteppingLoop, FiresItsValuesThenStops) {

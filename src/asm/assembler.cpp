@@ -1,0 +1,112 @@
+#include "asm/assembler.h"
+
+#include "asm/line_text.h"
+#include "asm/manual_clock.h"
+#include "resources.h"
+#include "text/text_rules.h"
+
+namespace mk61x {
+
+Assembler::Assembler(ListObject& prepared, ListObject& program, TimerService& timers)
+    : prepared_(prepared),
+      program_(program),
+      table_(resources::alias_table_text()),
+      pace_(timers.one_shot(kPacePeriod, [this] { pace_expired(); })),
+      guard_(timers.one_shot(kGuardPeriod, [this] { guard_expired(); })) {
+  loop_.Start = 0;
+  loop_.Step = 1;
+  loop_.EndSource = [this] { return last_line_; };
+  loop_.onEvent = [this](THIOrvFOR::Value line) { walk_step(line); };
+  loop_.onStop = [this](THIOrvFOR::Value) { code_pass(); };
+}
+
+void Assembler::assemble() {
+  ++request_;  // a code pass running below this call stops after its current line
+  next_ = Next::LookUp;
+  // A code that took an operand at the end of the last request must not claim this
+  // request's first line.
+  classifier_.reset();
+  labels_.scan(prepared_);
+  last_line_ = static_cast<std::int64_t>(prepared_.count()) - 1;
+  walking_ = true;
+  loop_.doStart();
+}
+
+void Assembler::walk_step(std::int64_t index) {
+  guard_->arm();
+  const auto line = static_cast<std::size_t>(index);
+  const std::string* stored = prepared_.get(line);
+  const std::string text = stored != nullptr ? *stored : std::string();
+  if (starts_with_colon(text)) {
+    next_ = Next::LookUp;
+    pace_->arm();
+    return;
+  }
+  const auto after_label = text_after_label(text);
+  if (!after_label) return;  // an empty line: the guard timer carries the walk on
+  guard_->disarm();
+
+  std::string key;
+  if (next_ == Next::Operand) {
+    key = std::string(*after_label);
+  } else {
+    key = table_.Lookup(*after_label).value_or(upper(*after_label));
+  }
+  switch (classifier_.classify(key)) {
+    case OperandClassifier::Outcome::Code:
+      break;
+    case OperandClassifier::Outcome::CodeTakingOperand:
+      next_ = Next::Operand;
+      break;
+    case OperandClassifier::Outcome::JumpOperand:
+      next_ = Next::LookUp;
+      // An operand that is empty once its label is stripped resolves to nothing and stays.
+      if (const auto target = labels_.resolve(trim(upper(key)))) prepared_.set(line, std::to_string(*target));
+      break;
+    case OperandClassifier::Outcome::RegisterOperand:
+      next_ = Next::LookUp;
+      break;
+  }
+  pace_->arm();
+}
+
+void Assembler::pace_expired() {
+  if (walking_) loop_.doNext();
+}
+
+void Assembler::guard_expired() {
+  if (walking_) pace_->arm();
+}
+
+std::string Assembler::code_of(const std::string& line) const {
+  // The division key ":" written alone (or ":x") is looked up whole; any other line loses
+  // the label in front of its first ":".
+  const std::string_view text = starts_with_colon(line) ? std::string_view(line) : *text_after_label(line);
+  if (auto key = table_.Lookup(text)) return *key;
+  return hex_text(hex_value(text));
+}
+
+void Assembler::code_pass() {
+  walking_ = false;
+  pace_->disarm();
+  guard_->disarm();
+  const std::uint64_t request = request_;
+  for (std::size_t i = 0; i < prepared_.count(); ++i) {
+    const std::string line = *prepared_.get(i);
+    if (line.empty()) continue;
+    std::string code = code_of(line);
+    program_.append(code);
+    if (on_code_appended) on_code_appended(code);
+    if (request_ != request) return;
+  }
+  if (on_finished) on_finished();
+}
+
+void assemble_now(ListObject& prepared, ListObject& program) {
+  ManualClock clock;
+  Assembler assembler(prepared, program, clock);
+  assembler.assemble();
+  clock.run_until_idle();
+}
+
+}  // namespace mk61x

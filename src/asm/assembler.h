@@ -1,0 +1,67 @@
+#pragma once
+// The text assembler: turns the prepared lines of a program text into the engine's program
+// list, one code per line. A request collects the step labels, walks the lines one per pace
+// tick (so the window stays live) rewriting jump operands that name a label into the label's
+// step number, then looks every line up and appends all codes in one go.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "asm/alias_table.h"
+#include "asm/hiOrvFOR.h"
+#include "asm/label_list.h"
+#include "asm/operand_classifier.h"
+#include "asm/timer.h"
+#include "engine/list_object.h"
+
+namespace mk61x {
+
+class Assembler {
+ public:
+  static constexpr std::chrono::milliseconds kPacePeriod{12};
+  static constexpr std::chrono::milliseconds kGuardPeriod{60};
+
+  // Reads and rewrites `prepared`, appends to `program`; both are read at run time.
+  Assembler(ListObject& prepared, ListObject& program, TimerService& timers);
+
+  // Starts a request. Step 0 of the walk runs before it returns; with no lines the codes
+  // (none) and Finished come before it returns too. A request during a walk starts over.
+  void assemble();
+
+  std::function<void()> on_finished;                         // the last code is appended
+  std::function<void(const std::string&)> on_code_appended;  // one per code, in order
+
+  // Passed through unchanged to the listing builder.
+  ListObject& program_list() { return program_; }
+  ListObject& prepared_lines() { return prepared_; }
+
+ private:
+  enum class Next { LookUp, Operand };
+
+  void walk_step(std::int64_t line);
+  void pace_expired();
+  void guard_expired();
+  void code_pass();
+  std::string code_of(const std::string& line) const;
+
+  ListObject& prepared_;
+  ListObject& program_;
+  const AliasTable table_;
+  std::unique_ptr<OneShotTimer> pace_;
+  std::unique_ptr<OneShotTimer> guard_;
+  THIOrvFOR loop_;
+  LabelList labels_;
+  OperandClassifier classifier_;
+  Next next_ = Next::LookUp;
+  std::int64_t last_line_ = -1;
+  bool walking_ = false;
+  std::uint64_t request_ = 0;  // lets a code pass see that a new request has begun
+};
+
+// Runs a whole request at once, with expiries fired as soon as they are armed: the same
+// passes as the paced walk, the same program list, line for line. For the headless runner.
+void assemble_now(ListObject& prepared, ListObject& program);
+
+}  // namespace mk61x

@@ -1,0 +1,92 @@
+// Real MK-61 programs written as a user types them (labels, comments, number lines, mixed
+// spellings), prepared and assembled, against program lists written by hand from the tables.
+// The same programs are the users' examples.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "assembler_test_support.h"
+#include "text/cp1251.h"
+#include "text/text_preprocessor.h"
+
+namespace mk61x {
+namespace {
+
+using testing::Assembled;
+using testing::assemble_at_once;
+using testing::assemble_paced;
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(in) << "cannot read " << path;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// A program file's lines: split at each CR, an LF right after it belonging to the break.
+std::vector<std::string> file_lines(std::string_view bytes) {
+  std::vector<std::string> lines(1);
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r') {
+      if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+      lines.emplace_back();
+    } else {
+      lines.back() += bytes[i];
+    }
+  }
+  if (lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+bool every_line_ends_with_cr_lf(std::string_view bytes) {
+  if (bytes.empty() || bytes.back() != '\n') return false;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')) return false;
+    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) return false;
+  }
+  return true;
+}
+
+std::vector<std::string> prepare(const std::string& path) {
+  const std::string bytes = read_file(path);
+  EXPECT_FALSE(cp1251::looks_like_utf8(bytes)) << path << " must be Windows-1251";
+  EXPECT_TRUE(every_line_ends_with_cr_lf(bytes)) << path;
+  TextPreprocessor preprocessor;
+  preprocessor.run(StringList(file_lines(bytes)));
+  return preprocessor.prepared_lines().items();
+}
+
+const std::string kFixtures = std::string(MK61X_SOURCE_DIR) + "/tests/asm/fixtures/";
+const std::string kExamples = std::string(MK61X_SOURCE_DIR) + "/examples/";
+
+class ProgramFixture : public ::testing::TestWithParam<const char*> {
+ protected:
+  std::string name() const { return GetParam(); }
+  std::vector<std::string> expected_codes() const { return file_lines(read_file(kFixtures + name() + ".codes")); }
+};
+
+TEST_P(ProgramFixture, AssemblesToItsProgramList) {
+  const Assembled result = assemble_at_once(prepare(kFixtures + name() + ".61"));
+  EXPECT_EQ(result.program, expected_codes());
+}
+
+TEST_P(ProgramFixture, PacedWalkGivesTheSameLineForLine) {
+  const std::vector<std::string> prepared = prepare(kFixtures + name() + ".61");
+  const Assembled at_once = assemble_at_once(prepared);
+  const Assembled paced = assemble_paced(prepared);
+  EXPECT_EQ(paced.finished, 1);
+  EXPECT_EQ(paced.program, at_once.program);
+  EXPECT_EQ(paced.prepared, at_once.prepared);
+}
+
+TEST_P(ProgramFixture, TheExampleForUsersIsTheSameProgram) {
+  EXPECT_EQ(read_file(kExamples + name() + ".61"), read_file(kFixtures + name() + ".61"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramFixture,
+                         ::testing::Values("factorial", "quadratic", "gcd", "fahrenheit", "sum_of_squares"));
+
+}  // namespace
+}  // namespace mk61x

@@ -2,7 +2,6 @@
 
 #include "asm/line_text.h"
 #include "asm/manual_clock.h"
-#include "resources.h"
 #include "text/text_rules.h"
 
 namespace mk61x {
@@ -10,7 +9,7 @@ namespace mk61x {
 Assembler::Assembler(ListObject& prepared, ListObject& program, TimerService& timers)
     : prepared_(prepared),
       program_(program),
-      table_(resources::alias_table_text()),
+      table_(AliasTable::builtin()),
       pace_(timers.one_shot(kPacePeriod, [this] { pace_expired(); })),
       guard_(timers.one_shot(kGuardPeriod, [this] { guard_expired(); })) {
   loop_.Start = 0;
@@ -27,6 +26,8 @@ void Assembler::assemble() {
   // request's first line.
   classifier_.reset();
   labels_.scan(prepared_);
+  // Every line counts, past 12000 too: number lines make a prepared text longer than the
+  // program, and its labels must still resolve to the end.
   last_line_ = static_cast<std::int64_t>(prepared_.count()) - 1;
   walking_ = true;
   loop_.doStart();

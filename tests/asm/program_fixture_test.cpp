@@ -1,6 +1,6 @@
 // Real MK-61 programs written as a user types them (labels, comments, number lines, mixed
-// spellings), prepared and assembled, against program lists written by hand from the tables.
-// The same programs are the users' examples.
+// spellings), prepared, assembled and listed back, against program lists and mnemonics
+// written by hand from the tables. The same programs are the users' examples.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,7 +8,9 @@
 
 #include "assembler_test_support.h"
 #include "text/cp1251.h"
+#include "text/listing_builder.h"
 #include "text/text_preprocessor.h"
+#include "text/text_rules.h"
 
 namespace mk61x {
 namespace {
@@ -70,6 +72,16 @@ class ProgramFixture : public ::testing::TestWithParam<const char*> {
 TEST_P(ProgramFixture, AssemblesToItsProgramList) {
   const Assembled result = assemble_at_once(prepare(kFixtures + name() + ".61"));
   EXPECT_EQ(result.program, expected_codes());
+}
+
+// The mnemonic column alone, without the spaces that align it.
+TEST_P(ProgramFixture, ListsBackToItsMnemonics) {
+  const Assembled result = assemble_at_once(prepare(kFixtures + name() + ".61"));
+  std::vector<std::string> mnemonics;
+  ListingBuilder listing;
+  listing.build(StringList(result.program), ListingOptions{.numbers = false, .mnemonics = true, .codes = false},
+                [&](const std::string& line) { mnemonics.emplace_back(trim(line)); }, [](const std::string&) {});
+  EXPECT_EQ(mnemonics, file_lines(read_file(kFixtures + name() + ".listing")));
 }
 
 TEST_P(ProgramFixture, PacedWalkGivesTheSameLineForLine) {

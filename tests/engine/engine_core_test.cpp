@@ -117,8 +117,9 @@ TEST(RunCycle, OverflowCheckClampsXAndStopsWithAnError) {
   EngineHarness h;
   EXPECT_EQ(h.run("01 0C 03 00 00 50").end, RunEnd::Stop);
   EXPECT_EQ(h.m().x, 1e300L);
+  EXPECT_EQ(h.run("54 50", {.x = 1e300}).end, RunEnd::Stop);
   EXPECT_EQ(h.run("22 50", {.x = 1e200}).end, RunEnd::Error);
-  EXPECT_EQ(h.m().x, 1e300L);
+  EXPECT_EQ(h.m().x, 1e300);
 }
 
 TEST(RegisterLoading, ReadsWellFormedItemsAndTheDigitsOfOthers) {

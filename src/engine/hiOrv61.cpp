@@ -1,6 +1,7 @@
 #include "engine/hiOrv61.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/item_reading.h"
 #include "engine/register_text.h"
@@ -22,7 +23,30 @@ class THIOrv61::Io final : public MachineIo {
   THIOrv61& owner_;
 };
 
+// What an interrupted run leaves for the run that continues it.
+struct THIOrv61::Resume {
+  std::uint16_t pc;
+  std::array<std::uint16_t, kReturnCells> returns;
+  std::uint8_t return_pointer;
+  EntryState entry;
+  long double x, y, z, t, bx;
+  std::array<long double, kRegisters + 1> reg;
+  std::vector<std::string> register_texts;  // the list as written back
+  std::vector<std::string> program_items;
+};
+
 namespace {
+
+std::vector<std::string> items_of(const ListObject* list, std::size_t limit) {
+  std::vector<std::string> items;
+  if (!list) return items;
+  for (std::size_t i = 0; i < limit; ++i) {
+    const std::string* item = list->get(i);
+    if (!item) break;
+    items.push_back(*item);
+  }
+  return items;
+}
 
 double pull_real(const std::function<TData()>& link, double property) {
   return link ? link().to_real() : property;
@@ -71,8 +95,10 @@ void THIOrv61::start_run() {
   const auto step = static_cast<std::uint16_t>(pull_integer(links.step, properties.step));
   m.pc = std::min<std::uint16_t>(step, kStopStep);
 
-  load_registers(links.registers ? links.registers() : nullptr);
-  load_program(links.program ? links.program() : nullptr);
+  ListObject* registers = links.registers ? links.registers() : nullptr;
+  ListObject* program = links.program ? links.program() : nullptr;
+  load_registers(registers);
+  load_program(program);
 
   m.entry.open = true;
   m.entry.exponent = false;
@@ -82,6 +108,39 @@ void THIOrv61::start_run() {
   m.entry.base_exponent = 0;
   m.stop = false;
   m.error = false;
+  m.halt = false;
+  resume_if_unchanged(program, registers);
+}
+
+void THIOrv61::keep_for_resume(ListObject* program, ListObject* registers) {
+  const Machine& m = *machine_;
+  resume_ = std::make_unique<Resume>(Resume{m.pc, m.returns, m.return_pointer, m.entry, m.x, m.y, m.z, m.t, m.bx,
+                                            m.reg, items_of(registers, kRegisters),
+                                            items_of(program, kProgramSteps)});
+}
+
+// A run that starts on the step where an interrupted run halted, with the same program,
+// continues that run: what the caller did not change keeps its full precision.
+void THIOrv61::resume_if_unchanged(ListObject* program, ListObject* registers) {
+  std::unique_ptr<Resume> r = std::move(resume_);
+  Machine& m = *machine_;
+  if (!r || m.pc != r->pc || items_of(program, kProgramSteps) != r->program_items) return;
+  m.returns = r->returns;
+  m.return_pointer = r->return_pointer;
+  m.entry = r->entry;
+  m.reg[kSpareRegister] = r->reg[kSpareRegister];
+  const std::vector<std::string> texts = items_of(registers, kRegisters);
+  for (std::size_t i = 0; i < texts.size() && i < r->register_texts.size(); ++i)
+    if (texts[i] == r->register_texts[i]) m.reg[i] = r->reg[i];
+  // The caller sees doubles; a value it hands back unchanged keeps its extended digits.
+  auto keep = [](long double& value, long double kept) {
+    if (static_cast<double>(value) == static_cast<double>(kept)) value = kept;
+  };
+  keep(m.x, r->x);
+  keep(m.y, r->y);
+  keep(m.z, r->z);
+  keep(m.t, r->t);
+  keep(m.bx, r->bx);
 }
 
 void THIOrv61::load_registers(ListObject* registers) {
@@ -136,31 +195,38 @@ RunReport THIOrv61::execute_with_limits() {
   Machine& m = *machine_;
   RunReport report;
   std::uint64_t budget = limits.step_budget;
-  const std::uint64_t interval = limits.interrupt_requested ? std::max<std::uint64_t>(limits.check_interval, 1)
-                                                            : UINT64_MAX;
+  const std::uint64_t interval = std::max<std::uint64_t>(limits.check_interval, 1);
   while (true) {
-    const std::uint64_t chunk = std::min(budget, interval);
-    const std::uint64_t done = execute(m, chunk);
+    const std::uint64_t done = execute(m, std::min(budget, interval));
     report.steps_executed += done;
     budget -= done;
     if (m.stop) {
       report.end = m.error ? RunEnd::Error : RunEnd::Stop;
       return report;
     }
-    if (budget == 0 || (limits.interrupt_requested && limits.interrupt_requested())) {
+    if (!m.halt && budget != 0 && limits.on_check) limits.on_check();
+    if (m.halt || budget == 0) {
       report.end = RunEnd::Interrupted;
       return report;
     }
   }
 }
 
+void THIOrv61::request_interrupt() {
+  if (running_) machine_->halt = true;
+}
+
 RunReport THIOrv61::doRun() {
-  if (running_) return {RunEnd::Interrupted, 0};
+  if (running_) {
+    request_interrupt();
+    return {RunEnd::Interrupted, 0};
+  }
   running_ = true;
   start_run();
   last_report_ = execute_with_limits();
   ListObject* registers = links.registers ? links.registers() : nullptr;
   write_back_registers(registers);
+  if (last_report_.end == RunEnd::Interrupted) keep_for_resume(links.program ? links.program() : nullptr, registers);
   const double x = static_cast<double>(machine_->x);
   if (last_report_.end == RunEnd::Error) {
     if (onError) onError(x);

@@ -21,13 +21,15 @@ struct RunReport {
 };
 
 // Optional limits of a run, set by the caller that owns the loop (the window offers С/П
-// and Esc during a run, the headless runner a step budget and Ctrl-C). Both default to
-// none, and then a run ends only by the program.
+// and Esc during a run, the headless runner a step budget and Ctrl-C). By default a run
+// ends only by the program.
 struct RunLimits {
-  // Stop after exactly this many codes, as if С/П had been pressed.
+  // Halt after exactly this many codes, as if С/П had been pressed.
   std::uint64_t step_budget = UINT64_MAX;
-  // Asked every `check_interval` codes; true halts the run between two codes.
-  std::function<bool()> interrupt_requested;
+  // Called every `check_interval` codes while the run goes on: the place where the window
+  // handles its pending messages and a terminal looks for Ctrl-C. It may call
+  // request_interrupt().
+  std::function<void()> on_check;
   std::uint64_t check_interval = 1u << 16;
 };
 
@@ -59,9 +61,18 @@ class THIOrv61 {
   std::function<void(double x)> onOutput;  // from inside a run; the run goes on after it
 
   // One complete run. A request made while a run is in progress (from onOutput or from
-  // the interrupt check) does not nest: it is ignored and reports Interrupted with no steps.
+  // on_check) does not nest: it asks the run in progress to halt, like С/П on the
+  // calculator, and itself reports Interrupted with no steps.
   RunReport doRun();
   bool running() const { return running_; }
+
+  // Halts the run in progress after the code it is executing: the registers are written
+  // back, onStop fires, and step() is the step of the next code. The next run that starts
+  // there goes on exactly where this one halted (return stack, digit entry, and the
+  // extended values of every register and stack value the caller left as they were).
+  // For the run's own thread (handlers of onOutput, Input and on_check); between runs it
+  // does nothing.
+  void request_interrupt();
 
   // Vars, valid between runs (and during one, as far as the run has come).
   std::int32_t step() const { return machine_->pc; }
@@ -78,7 +89,10 @@ class THIOrv61 {
 
  private:
   class Io;
+  struct Resume;
   void start_run();
+  void keep_for_resume(ListObject* program, ListObject* registers);
+  void resume_if_unchanged(ListObject* program, ListObject* registers);
   void load_registers(ListObject* registers);
   void load_program(ListObject* program);
   void write_back_registers(ListObject* registers);
@@ -86,6 +100,7 @@ class THIOrv61 {
 
   std::unique_ptr<Machine> machine_;
   std::unique_ptr<Io> io_;
+  std::unique_ptr<Resume> resume_;  // set after an interrupted run
   std::uint16_t register_count_ = 0;
   bool running_ = false;
   RunReport last_report_;

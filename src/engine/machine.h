@@ -21,7 +21,9 @@ class MachineIo {
 };
 
 // Larger magnitudes in X stop the run with an error (the overflow check after every code).
-inline constexpr long double kLimit = 1e300L;
+// 1E300 is the double nearest to it, the value a user types into a box: that value must
+// pass the check, and so it does, exactly.
+inline constexpr long double kLimit = 1e300;
 
 // Cell 12001 holds a code above FF: a skip past an operand at step 11999 lands there and
 // stops like an unassigned code, so nothing outside program memory is ever read.
@@ -51,6 +53,7 @@ struct Machine {
   EntryState entry;
   bool stop = false;
   bool error = false;
+  bool halt = false;  // the caller asked the run to end between two codes
 
   std::uint32_t random_state = 0;  // КСЧ; kept from run to run
   MachineIo* io = nullptr;

@@ -127,8 +127,8 @@ std::uint64_t execute(Machine& m, std::uint64_t max_steps) {
     --remaining;
     dispatch(m, m.program[m.pc++]);
     overflow_check(m);
-    if (m.stop | m.error) [[unlikely]] {
-      m.stop = true;
+    if (m.stop | m.error | m.halt) [[unlikely]] {
+      m.stop = m.stop | m.error;
       break;
     }
   }

@@ -1,0 +1,84 @@
+#include "text/text_file.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "text/cp1251.h"
+
+namespace mk61x {
+namespace {
+
+std::vector<std::string> split_lines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    lines.emplace_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.emplace_back(text.substr(start));
+  return lines;
+}
+
+}  // namespace
+
+FileText decode_file_text(std::string_view bytes) {
+  bytes = bytes.substr(0, bytes.find('\0'));
+  FileText result;
+  if (cp1251::looks_like_utf8(bytes)) {
+    cp1251::Encoded encoded = cp1251::from_utf8(bytes);
+    result.utf8 = true;
+    result.unmapped = encoded.unmapped;
+    result.lines = split_lines(encoded.text);
+  } else {
+    result.lines = split_lines(bytes);
+  }
+  return result;
+}
+
+FileReadResult read_text_file(const std::filesystem::path& path) {
+  FileReadResult result;
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (ec || !std::filesystem::exists(status)) {
+    result.error = "no such file";
+    return result;
+  }
+  if (std::filesystem::is_directory(status)) {
+    result.error = "is a directory";
+    return result;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    result.error = "cannot be opened for reading";
+    return result;
+  }
+  // Read one byte past the limit: a file that grows meanwhile, or a device, is refused too.
+  std::string bytes(kMaxTextFileSize + 1, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (in.bad()) {
+    result.error = "cannot be read";
+    return result;
+  }
+  const auto size = static_cast<std::size_t>(in.gcount());
+  if (size > kMaxTextFileSize) {
+    result.error = "is larger than 16 MB";
+    return result;
+  }
+  bytes.resize(size);
+  result.ok = true;
+  result.text = decode_file_text(bytes);
+  return result;
+}
+
+std::string encode_file_text(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) {
+    out += line;
+    out += "\r\n";
+  }
+  return out;
+}
+
+}  // namespace mk61x

@@ -1,0 +1,57 @@
+// Any file bytes read as lines: no line holds a line end or a NUL, reading the bytes from a
+// file gives what decoding them gives, and lines written in the program's own format read
+// back as the same lines whenever the written bytes cannot be taken for UTF-8.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "fuzz_support.h"
+#include "text/cp1251.h"
+#include "text/text_file.h"
+
+namespace mk61x::fuzz {
+namespace {
+
+std::filesystem::path scratch_file() {
+  static const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("mk61x_fuzz_file_text_" + std::to_string(getpid()));
+  return path;
+}
+
+}  // namespace
+}  // namespace mk61x::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace mk61x;
+  using namespace mk61x::fuzz;
+  const std::string_view bytes = bytes_of(data, size);
+
+  const FileText text = decode_file_text(bytes);
+  for (const std::string& line : text.lines) {
+    require(line.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos, "lines hold no line end or NUL");
+    require(cp1251::from_utf8(cp1251::to_utf8(line)).text == line, "cp1251 lines pass the codec unchanged");
+  }
+  require(text.utf8 || text.unmapped == 0, "only UTF-8 has characters cp1251 cannot hold");
+
+  // Reading a file sets aside room for the largest file it takes: too slow to do for every
+  // input, and the bytes meet the same decoding.
+  if (std::hash<std::string_view>{}(bytes) % 16 == 0) {
+    {
+      std::ofstream out(scratch_file(), std::ios::binary | std::ios::trunc);
+      out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    const FileReadResult read = read_text_file(scratch_file());
+    require(read.ok, "a small file reads");
+    require(read.text.lines == text.lines && read.text.utf8 == text.utf8 && read.text.unmapped == text.unmapped,
+            "a file reads as its bytes decode");
+  }
+
+  const std::string written = encode_file_text(text.lines);
+  if (!cp1251::looks_like_utf8(written)) {
+    require(decode_file_text(written).lines == text.lines, "written lines read back as the same lines");
+  }
+  return 0;
+}

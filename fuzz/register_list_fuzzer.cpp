@@ -1,0 +1,56 @@
+// A register list of any items loads and is written back: every line of the written list
+// is a register text, the list has the length the write-back rule gives, and a second run
+// over the written list leaves it as it is (only infinities, which no item reads as, go to 0).
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/engine_container.h"
+#include "engine/item_reading.h"
+#include "engine/register_text.h"
+#include "fuzz_support.h"
+
+namespace mk61x::fuzz {
+namespace {
+
+bool is_infinity_text(const std::string& line) { return line == "+Inf" || line == "-Inf"; }
+
+}  // namespace
+}  // namespace mk61x::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace mk61x;
+  using namespace mk61x::fuzz;
+  const std::vector<std::string> items = lines_of(bytes_of(data, size));
+
+  EngineContainer c;
+  c.program_list().append("50");
+  for (const std::string& item : items) c.register_list().append(item);
+  c.run();
+  require(c.engine().last_report().end == RunEnd::Stop, "С/П stops");
+
+  const std::vector<std::string> written = c.register_list().items();
+  const std::size_t expected_lines =
+      items.size() > kRegisters ? items.size()
+                                : std::max<std::size_t>({15, items.size(), static_cast<std::size_t>(c.register_count())});
+  require(written.size() == expected_lines, "the write-back keeps 15 lines at least and loses none");
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    if (i > kSpareRegister) {
+      require(written[i] == items[i], "lines past the spare register stay as they were");
+      continue;
+    }
+    const long double value = i < kRegisters && i < items.size() ? read_register_item(items[i]) : 0.0L;
+    require(written[i] == register_text(value), "each line is the register text of its item");
+    require(written[i].size() == 23 || is_infinity_text(written[i]), "register texts are 23 characters long");
+  }
+
+  c.run();
+  const std::vector<std::string>& again = c.register_list().items();
+  require(again.size() == written.size(), "a second write-back keeps the length");
+  for (std::size_t i = 0; i < again.size(); ++i) {
+    const bool becomes_zero = is_infinity_text(written[i]) && i < kRegisters;
+    require(again[i] == (becomes_zero ? register_text(0.0L) : written[i]),
+            "a written register text reads back to itself");
+  }
+  return 0;
+}

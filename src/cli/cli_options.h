@@ -1,0 +1,50 @@
+#pragma once
+// The command line of mk61x-cli: a command, one FILE ("-" for standard input) and options
+// that may stand before or after it.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/listing_builder.h"
+
+namespace mk61x::cli {
+
+enum class Command { Asm, List, Run, Help, Version };
+
+// The stack boxes in the order the window's stack panel is pulled: X, Y, Z, T, Bx.
+inline constexpr std::size_t kStackBoxes = 5;
+
+struct CliOptions {
+  Command command = Command::Help;
+  std::string file;  // "-" is standard input
+  bool hex = false;  // FILE is a program list, one item per line
+
+  // list: the window's three listing check boxes all start checked.
+  ListingOptions listing{.numbers = true, .mnemonics = true, .codes = true};
+
+  // run. Texts are as typed on the terminal (UTF-8). A stack box that is not given stays
+  // empty, as the window's boxes start: the run then takes the engine's 0 for it.
+  std::array<std::string, kStackBoxes> stack_texts;
+  std::string step_text = "0";  // StepBox starts with "0"
+  std::int32_t angle_mode = 0;  // "Р" is the checked radio button at start
+  std::optional<std::string> regs_file;
+  std::vector<std::string> inputs;  // InputBox texts, one per "Input" in turn
+  bool interactive = false;
+  std::optional<std::uint64_t> max_steps;
+  bool normalised = false;  // SCI unchecked
+  bool json = false;
+};
+
+struct ParseResult {
+  std::optional<CliOptions> options;  // set when the command line is valid
+  std::string error;                  // otherwise: what is wrong, in one line
+};
+
+// The arguments after the program name.
+ParseResult parse_command_line(std::span<const std::string_view> args);
+
+}  // namespace mk61x::cli

@@ -13,6 +13,9 @@
 namespace mk61x::fuzz {
 namespace {
 
+// The doubles whose 15 digits round up to 1.79769313486232E308.
+constexpr double kTopOfTheRange = 1.797693134862315e308;
+
 bool is_plain_number_text(const std::string& text) {
   std::size_t i = text.starts_with('-') ? 1 : 0;
   bool digits = false, point = false;
@@ -30,15 +33,31 @@ bool is_plain_number_text(const std::string& text) {
 
 void check_box_text(double value) {
   const std::string text = number_to_text(value);
-  if (std::isnan(value)) return require(text == "Nan", "NaN is written Nan");
-  if (std::isinf(value)) return require(text == (value > 0 ? "+Inf" : "-Inf"), "infinities are written +Inf, -Inf");
+  if (std::isnan(value)) {
+    require(text == "Nan", "NaN is written Nan");
+    return;
+  }
+  if (std::isinf(value)) {
+    require(text == (value > 0 ? "+Inf" : "-Inf"), "infinities are written +Inf and -Inf");
+    return;
+  }
   require(is_plain_number_text(text), "a number is written in plain digits");
-  require(number_to_text(text_to_number(text)) == text, "a number text reads back to itself");
+  const double back = text_to_number(text);
+  // At the top of the double range the 15-digit text lies past the largest double and reads
+  // back as infinity, by the rule for texts beyond the range.
+  if (std::isinf(back)) {
+    require(std::fabs(value) >= kTopOfTheRange, "only the top of the range reads back as infinity");
+    return;
+  }
+  require(number_to_text(back) == text, "a number text reads back to itself");
 }
 
 void check_register_text(long double value) {
   const std::string text = register_text(value);
-  if (!std::isfinite(value)) return require(text == "Nan" || text == "+Inf" || text == "-Inf", "no digits for non-numbers");
+  if (!std::isfinite(value)) {
+    require(text == "Nan" || text == "+Inf" || text == "-Inf", "no digits for values without them");
+    return;
+  }
   require(text.size() == 23 && text[2] == '.' && text[17] == 'E', "a register text has its 23-character form");
   require(register_text(read_register_item(text)) == text, "a register text reads back to itself");
 }

@@ -1,0 +1,144 @@
+#include "cli_process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace mk61x::testing {
+namespace {
+
+// Not a measure of anything: only a run that would never end is cut off, so that a hang
+// fails the test instead of stopping the whole suite.
+constexpr auto kWatchdog = std::chrono::minutes(2);
+
+struct Pipe {
+  int read = -1, write = -1;
+  Pipe() {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+    read = fds[0];
+    write = fds[1];
+  }
+};
+
+void close_fd(int& fd) {
+  if (fd >= 0) close(fd);
+  fd = -1;
+}
+
+[[noreturn]] void exec_child(const CliCall& call, Pipe& in, Pipe& out, Pipe& err) {
+  dup2(in.read, STDIN_FILENO);
+  dup2(out.write, STDOUT_FILENO);
+  dup2(err.write, STDERR_FILENO);
+  std::vector<char*> argv;
+  std::string program = MK61X_CLI;
+  argv.push_back(program.data());
+  std::vector<std::string> args = call.args;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  execv(program.c_str(), argv.data());
+  _exit(127);
+}
+
+}  // namespace
+
+std::vector<std::string> CliResult::out_lines() const {
+  std::vector<std::string> lines;
+  std::istringstream stream(out);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+CliResult run_cli(std::vector<std::string> args) { return run_cli(CliCall{.args = std::move(args)}); }
+
+std::string joined(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+  return text;
+}
+
+CliResult run_cli(const CliCall& call) {
+  Pipe in, out, err;
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork");
+  if (pid == 0) exec_child(call, in, out, err);
+  close_fd(in.read);
+  close_fd(out.write);
+  close_fd(err.write);
+  fcntl(in.write, F_SETFL, O_NONBLOCK);
+  // A child that stops reading its input must not kill the test with SIGPIPE.
+  signal(SIGPIPE, SIG_IGN);
+
+  CliResult result;
+  std::size_t written = 0;
+  if (call.stdin_text.empty() && !call.keep_stdin_open) close_fd(in.write);
+  const auto deadline = std::chrono::steady_clock::now() + kWatchdog;
+  while (out.read >= 0 || err.read >= 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      result.finished = false;
+      break;
+    }
+    pollfd fds[3] = {{out.read, POLLIN, 0}, {err.read, POLLIN, 0},
+                     {written < call.stdin_text.size() ? in.write : -1, POLLOUT, 0}};
+    if (poll(fds, 3, 1000) < 0) continue;
+    for (int k = 0; k < 2; ++k) {
+      if (!(fds[k].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+      char buffer[65536];
+      int& fd = k == 0 ? out.read : err.read;
+      const ssize_t got = read(fd, buffer, sizeof buffer);
+      if (got <= 0) {
+        close_fd(fd);
+        continue;
+      }
+      (k == 0 ? result.out : result.err).append(buffer, static_cast<std::size_t>(got));
+      if (k == 0 && call.on_stdout) call.on_stdout(pid, result.out);
+    }
+    if (fds[2].revents & (POLLOUT | POLLERR | POLLHUP)) {
+      const ssize_t put = write(in.write, call.stdin_text.data() + written, call.stdin_text.size() - written);
+      if (put > 0) written += static_cast<std::size_t>(put);
+      if (put < 0 || written == call.stdin_text.size()) {
+        if (!call.keep_stdin_open) close_fd(in.write);
+        written = call.stdin_text.size();
+      }
+    }
+  }
+  close_fd(out.read);
+  close_fd(err.read);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close_fd(in.write);
+  if (WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+  return result;
+}
+
+std::string example(const std::string& name) { return std::string(MK61X_SOURCE_DIR) + "/examples/" + name; }
+std::string fixture(const std::string& name) { return std::string(MK61X_SOURCE_DIR) + "/tests/cli/fixtures/" + name; }
+
+TempDir::TempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "mk61x-cli-test-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
+  path_ = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+std::string TempDir::write(const std::string& name, const std::string& bytes) const {
+  const std::filesystem::path file = path_ / name;
+  std::ofstream(file, std::ios::binary) << bytes;
+  return file.string();
+}
+
+}  // namespace mk61x::testing

@@ -1,0 +1,57 @@
+#pragma once
+// Runs the built mk61x-cli as a child process, as a script would: arguments, standard input,
+// and everything it writes to stdout and stderr, with its exit code.
+#include <sys/types.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace mk61x::testing {
+
+struct CliCall {
+  std::vector<std::string> args;
+  std::string stdin_text;
+  // Leaves standard input open and empty after stdin_text, as an idle terminal would.
+  bool keep_stdin_open = false;
+  // Sees stdout as it grows; may signal the process.
+  std::function<void(pid_t pid, const std::string& out)> on_stdout;
+};
+
+struct CliResult {
+  int exit_code = -1;   // -1 when the process ended by a signal
+  int signal = 0;       // the signal that ended it, if any
+  bool finished = true; // false when a watchdog had to kill a run that never ended
+  std::string out, err;
+
+  std::vector<std::string> out_lines() const;
+};
+
+CliResult run_cli(const CliCall& call);
+CliResult run_cli(std::vector<std::string> args);
+
+// Words joined by spaces, for naming test cases by their arguments.
+std::string joined(const std::vector<std::string>& words);
+
+// Files of the source tree.
+std::string example(const std::string& name);  // examples/<name>
+std::string fixture(const std::string& name);  // tests/cli/fixtures/<name>
+
+// A fresh directory for files a test writes, removed with the object.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  // Writes the bytes to a file in the directory and returns its path.
+  std::string write(const std::string& name, const std::string& bytes) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace mk61x::testing

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <nlohmann/json.hpp>
 
 #include "cli_process.h"
@@ -103,6 +106,20 @@ TEST(RegisterFile, TakesTheTextAfterTheFirstColon) {
     ASSERT_EQ(result.exit_code, 0) << result.err;
     EXPECT_EQ(run_text(result).result.at("X"), c.sum) << c.content;
   }
+}
+
+TEST(StandardInput, HoldsTheRegisterFileOrTheProgram) {
+  std::ifstream in(fixture("add_registers.61"), std::ios::binary);
+  const std::string program((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  TempDir dir;
+  const CliResult from_stdin_regs = run_cli(CliCall{
+      .args = {"run", fixture("add_registers.61"), "--regs", "-"}, .stdin_text = "7\n8\n"});
+  EXPECT_EQ(from_stdin_regs.exit_code, 0) << from_stdin_regs.err;
+  EXPECT_EQ(run_text(from_stdin_regs).result.at("X"), "15");
+  const CliResult from_stdin_program =
+      run_cli(CliCall{.args = {"run", "-", "--regs", dir.write("r.regs", "7\n8\n")}, .stdin_text = program});
+  EXPECT_EQ(from_stdin_program.exit_code, 0) << from_stdin_program.err;
+  EXPECT_EQ(run_text(from_stdin_program).result.at("X"), "15");
 }
 
 // Garbage is stored as it is and read by the engine when the run starts: a text that is no

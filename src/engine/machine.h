@@ -4,6 +4,7 @@
 // (run_loop.cpp) fetches codes and dispatches them.
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "engine/code_table.h"
@@ -32,6 +33,10 @@ inline constexpr std::uint16_t kBeyondMemoryCode = 0x100;
 inline constexpr std::uint16_t kStopCode = 0x50;
 inline constexpr std::uint16_t kNoOperationCode = 0x54;
 
+// A value moved from one register to another without arithmetic: copied as bytes, since the
+// FPU's own 80-bit loads and stores cost many times a plain 16-byte copy. Bit for bit the same.
+inline void move(long double& to, const long double& from) { std::memcpy(&to, &from, sizeof to); }
+
 struct EntryState {
   bool open = true;            // the next digit continues the number in X
   bool exponent = false;       // digits go to the exponent
@@ -59,9 +64,9 @@ struct Machine {
   MachineIo* io = nullptr;
 
   // The stack moves of the calculator.
-  void lift() { t = z; z = y; y = x; }
-  void drop() { y = z; z = t; }
-  void save() { bx = x; }
+  void lift() { move(t, z); move(z, y); move(y, x); }
+  void drop() { move(y, z); move(z, t); }
+  void save() { move(bx, x); }
   void close_entry() { entry.open = false; entry.exponent = false; }
 };
 

@@ -14,9 +14,10 @@ namespace {
 bool in_range(long double x) { return x <= kLimit && x >= -kLimit; }
 
 // The loop registers and address registers are long double registers of the program, so
-// the native loop keeps them as long double too and rounds them the way the program does.
+// the native loop keeps them as long double too and rounds them with the engine's own
+// rounding, R(v): the baseline is the arithmetic, not a slower or faster library call.
 bool count_down(long double& r) {
-  const long long v = std::llrint(r) - 1;
+  const std::int64_t v = math::R(r) - 1;
   if (v > 0) {
     r = static_cast<long double>(v);
     return true;
@@ -26,7 +27,7 @@ bool count_down(long double& r) {
 }
 
 std::size_t step_up(long double& r) {
-  const long long v = std::llrint(r) + 1;
+  const std::int64_t v = math::R(r) + 1;
   r = static_cast<long double>(v);
   return static_cast<std::size_t>(v);
 }

@@ -2,8 +2,10 @@
 // The arithmetic vocabulary of the operations: Int, Frac, R, the angle unit and the
 // constants the functions are computed with (base-2 power and logarithm, as the MK-61
 // functions of this engine have always been computed).
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "engine/machine.h"
@@ -26,6 +28,19 @@ inline long double pow2(long double p) { return std::exp2(p); }
 // Values beyond the range saturate; NaN gives 0.
 inline std::int64_t R(long double v) {
   constexpr long double kTwo63 = 9223372036854775808.0L;
+  if constexpr (std::numeric_limits<long double>::digits == 64 && std::endian::native == std::endian::little) {
+    // The loop and address registers: with |v| below 2^62, v + 1.5·2^63 lies in [2^63, 2^64),
+    // where the 64-bit significand has no bits below the units. The addition rounds v as llrint
+    // does (to nearest, ties to even), and the significand is then 1.5·2^63 + R(v). This saves
+    // the library call in every FL and indirect code.
+    constexpr long double kTwo62 = 4611686018427387904.0L;
+    if (v > -kTwo62 && v < kTwo62) [[likely]] {
+      const long double shifted = v + 1.5L * kTwo63;
+      std::uint64_t significand;
+      std::memcpy(&significand, &shifted, sizeof significand);
+      return static_cast<std::int64_t>(significand - 0xC000000000000000u);
+    }
+  }
   if (std::isnan(v)) return 0;
   if (v >= kTwo63 - 0.5L) return std::numeric_limits<std::int64_t>::max();  // rounds to 2^63
   if (v < -kTwo63) return std::numeric_limits<std::int64_t>::min();

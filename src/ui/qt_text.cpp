@@ -1,0 +1,17 @@
+#include "ui/qt_text.h"
+
+#include "text/cp1251.h"
+
+namespace mk61x::ui {
+
+QString to_qstring(std::string_view cp1251_text) {
+  const std::string utf8 = cp1251::to_utf8(cp1251_text);
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::string to_cp1251(const QString& text) {
+  const QByteArray utf8 = text.toUtf8();
+  return cp1251::from_utf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))).text;
+}
+
+}  // namespace mk61x::ui

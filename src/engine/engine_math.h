@@ -29,12 +29,12 @@ inline long double pow2(long double p) { return std::exp2(p); }
 inline std::int64_t R(long double v) {
   constexpr long double kTwo63 = 9223372036854775808.0L;
   if constexpr (std::numeric_limits<long double>::digits == 64 && std::endian::native == std::endian::little) {
-    // The loop and address registers: with |v| below 2^62, v + 1.5·2^63 lies in [2^63, 2^64),
-    // where the 64-bit significand has no bits below the units. The addition rounds v as llrint
-    // does (to nearest, ties to even), and the significand is then 1.5·2^63 + R(v). This saves
-    // the library call in every FL and indirect code.
-    constexpr long double kTwo62 = 4611686018427387904.0L;
-    if (v > -kTwo62 && v < kTwo62) [[likely]] {
+    // The loop and address registers: with |v| below 2^61, v + 1.5·2^63 lies well inside
+    // [2^63, 2^64), where the 64-bit significand has no bits below the units. The addition
+    // rounds v as llrint does (to nearest, ties to even), and the significand is then
+    // 1.5·2^63 + R(v). This saves the library call in every FL and indirect code.
+    constexpr long double kTwo61 = 2305843009213693952.0L;
+    if (v > -kTwo61 && v < kTwo61) [[likely]] {
       const long double shifted = v + 1.5L * kTwo63;
       std::uint64_t significand;
       std::memcpy(&significand, &shifted, sizeof significand);

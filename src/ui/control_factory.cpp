@@ -1,0 +1,110 @@
+#include "ui/control_factory.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "ui/hiOrvEdit.h"
+#include "ui/sizing_label.h"
+#include "ui/stack_panel.h"
+#include "ui/window_pictures.h"
+
+namespace mk61x::ui {
+namespace {
+
+QWidget* make_label(const ControlSpec& spec, QWidget* parent) {
+  auto* label = new SizingLabel(spec.place, spec.centred, parent);
+  if (qAlpha(spec.background) != 0) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(spec.background));
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+  }
+  return label;
+}
+
+QWidget* make_text_box(const ControlSpec& spec, QWidget* parent) {
+  auto* box = new THIOrvEdit(QString::fromUtf8(spec.text), parent);
+  if (spec.flat_border) box->setStyleSheet(QStringLiteral("border: 1px solid black; background: palette(base);"));
+  return box;
+}
+
+QWidget* make_multi_line_box(QWidget* parent) {
+  auto* box = new QPlainTextEdit(parent);
+  box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  box->setTabChangesFocus(true);
+  return box;
+}
+
+QWidget* make_list_box(QWidget* parent) {
+  auto* box = new QListWidget(parent);
+  box->setSelectionMode(QAbstractItemView::SingleSelection);
+  box->setSortingEnabled(false);
+  box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  return box;
+}
+
+QWidget* make_picture_button(QWidget* parent) {
+  auto* button = new QToolButton(parent);
+  button->setAutoRaise(true);
+  button->setIcon(QIcon(fetch_picture()));
+  button->setIconSize(QSize(16, 16));
+  button->setFocusPolicy(Qt::StrongFocus);
+  return button;
+}
+
+template <typename Button>
+QWidget* make_check_button(const ControlSpec& spec, QWidget* parent) {
+  auto* button = new Button(QString::fromUtf8(spec.text), parent);
+  button->setChecked(spec.checked);
+  return button;
+}
+
+QWidget* make_widget(const ControlSpec& spec, QWidget* parent) {
+  switch (spec.kind) {
+    case ControlKind::Label: return make_label(spec, parent);
+    case ControlKind::Button: return new QPushButton(QString::fromUtf8(spec.text), parent);
+    case ControlKind::PictureButton: return make_picture_button(parent);
+    case ControlKind::CheckBox: return make_check_button<QCheckBox>(spec, parent);
+    case ControlKind::RadioButton: return make_check_button<QRadioButton>(spec, parent);
+    case ControlKind::GroupBox: return new QGroupBox(parent);
+    case ControlKind::TextBox: return make_text_box(spec, parent);
+    case ControlKind::MultiLineBox: return make_multi_line_box(parent);
+    case ControlKind::ListBox: return make_list_box(parent);
+    case ControlKind::StackPanel: return new StackPanel(parent);
+  }
+  return nullptr;
+}
+
+void set_text_colour(QWidget* widget, QRgb colour) {
+  QPalette palette = widget->palette();
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+    palette.setColor(role, QColor::fromRgb(colour));
+  }
+  widget->setPalette(palette);
+}
+
+}  // namespace
+
+QWidget* make_control(const ControlSpec& spec, QWidget* parent) {
+  QWidget* widget = make_widget(spec, parent);
+  widget->setObjectName(QString::fromUtf8(spec.name));
+  widget->setFont(window_font(spec.font));
+  if (spec.font.colour != kBlack) set_text_colour(widget, spec.font.colour);
+  widget->setToolTip(QString::fromUtf8(spec.tool_tip));
+  widget->setGeometry(spec.place);
+  if (spec.tab == 0) widget->setFocusPolicy(Qt::NoFocus);
+  // A label fits itself to its text, so it takes the text once its font is set.
+  if (auto* label = qobject_cast<SizingLabel*>(widget)) label->set_text(QString::fromUtf8(spec.text));
+  return widget;
+}
+
+}  // namespace mk61x::ui

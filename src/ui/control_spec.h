@@ -1,0 +1,39 @@
+#pragma once
+// One control of the main window as laid out: what it is, where it stands, how it reads.
+// The window is built from a table of these.
+#include <QRect>
+#include <QRgb>
+
+#include "ui/window_fonts.h"
+
+namespace mk61x::ui {
+
+enum class ControlKind {
+  Label,          // SizingLabel
+  Button,         // QPushButton
+  PictureButton,  // flat QToolButton showing the 16 x 16 fetch picture
+  CheckBox,       // QCheckBox
+  RadioButton,    // QRadioButton, inside its group box
+  GroupBox,       // QGroupBox without caption
+  TextBox,        // THIOrvEdit
+  MultiLineBox,   // QPlainTextEdit: vertical scroll bar, long lines wrap
+  ListBox,        // QListWidget: single selection, lines in the order added
+  StackPanel,     // StackPanel with its own five boxes
+};
+
+struct ControlSpec {
+  const char* name;            // object name; the role, e.g. "RunButton"
+  ControlKind kind;
+  const char* text = "";       // UTF-8
+  QRect place;                 // in the client area of the parent
+  FontSpec font = {};
+  int tab = 0;                 // place in the keyboard tab order; 0 takes no focus
+  const char* tool_tip = "";
+  const char* parent = "";     // the group box holding the control; empty for the window
+  bool centred = false;        // labels: text centred in the box
+  bool checked = false;        // check boxes and radio buttons
+  QRgb background = 0;         // labels: a background colour of their own; 0 for none
+  bool flat_border = false;    // text boxes: a flat single-line border, not the sunken 3-D one
+};
+
+}  // namespace mk61x::ui

@@ -1,0 +1,12 @@
+#pragma once
+// Every control of the main window, in creation order: a group box comes before the radio
+// buttons it holds.
+#include <span>
+
+#include "ui/control_spec.h"
+
+namespace mk61x::ui {
+
+std::span<const ControlSpec> main_window_controls();
+
+}  // namespace mk61x::ui

@@ -1,0 +1,457 @@
+// The main window's reactions: run requests from С/П and Enter with the angle mode latched
+// first, the listing refresh under every column choice, the step box and the listing
+// selection, the clear buttons and the stack lift, the register view with SCI on and off,
+// the clipboard copy, the engine's notifications and pulls, and a program assembled on the
+// window's own timers.
+#include <QCheckBox>
+#include <QClipboard>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+#include <optional>
+
+#include "test_support.h"
+#include "ui/hiOrvEdit.h"
+#include "ui/main_window.h"
+#include "ui/qt_text.h"
+#include "ui/sizing_label.h"
+#include "ui/stack_panel.h"
+#include "ui/window_style.h"
+
+using mk61x::EngineContainer;
+using mk61x::StringList;
+using mk61x::TData;
+using mk61x::testing::cp;
+using mk61x::ui::MainWindow;
+using mk61x::ui::StackPanel;
+using mk61x::ui::THIOrvEdit;
+using Register = StackPanel::Register;
+
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+template <typename Enum>
+std::size_t at(Enum point) {
+  return static_cast<std::size_t>(point);
+}
+
+struct RunRequest {
+  TData datum;
+  std::optional<int> angle_mode;  // as latched when the request went out
+};
+
+struct ListingCase {
+  bool numbers, codes, mnemonics;
+  std::array<const char*, 4> lines;
+};
+
+}  // namespace
+
+namespace mk61x {
+// For QCOMPARE's messages.
+char* toString(const TData& value) {
+  const char* kinds[] = {"empty", "integer", "real", "text"};
+  return QTest::toString(QStringLiteral("%1 \"%2\"").arg(kinds[int(value.kind())], ui::to_qstring(value.to_text())));
+}
+}  // namespace mk61x
+
+Q_DECLARE_METATYPE(const ListingCase*)
+Q_DECLARE_METATYPE(mk61x::TData)
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<MainWindow> window_;
+  std::vector<RunRequest> runs_;
+  int blinker_starts_ = 0;
+  int blinker_stops_ = 0;
+
+  const mk61x::ui::MainWindowControls& c() const { return window_->controls(); }
+
+  void load_program(std::initializer_list<const char*> codes) {
+    StringList& program = window_->engine().program_list();
+    program.clear();
+    for (const char* code : codes) program.append(code);
+  }
+  QStringList listing() const {
+    QStringList lines;
+    for (int i = 0; i < c().listing_box->count(); ++i) lines << c().listing_box->item(i)->text();
+    return lines;
+  }
+  // What the run control does with a request: hand it to the engine.
+  void run_on_request() {
+    connect(window_.get(), &MainWindow::runRequested, window_.get(),
+            [this](const TData& datum) { window_->engine().run(datum); });
+  }
+
+ private slots:
+  void initTestCase() { mk61x::ui::use_window_style(*qApp); }
+
+  void init() {
+    window_ = std::make_unique<MainWindow>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_->build_listing();
+    runs_.clear();
+    blinker_starts_ = blinker_stops_ = 0;
+    connect(window_.get(), &MainWindow::runRequested, window_.get(),
+            [this](const TData& datum) { runs_.push_back({datum, window_->angle_mode()}); });
+    connect(window_.get(), &MainWindow::errorBlinkerStartRequested, [this] { ++blinker_starts_; });
+    connect(window_.get(), &MainWindow::errorBlinkerStopRequested, [this] { ++blinker_stops_; });
+  }
+  void cleanup() { window_.reset(); }
+
+  void starts_with_nothing_listed() {
+    QCOMPARE(c().listing_box->count(), 0);
+    QCOMPARE(c().status_label->text(), u("-"));
+    QCOMPARE(c().clock_label->text(), u(" -- : --"));
+    QCOMPARE(c().banner_label->text(), QString());
+    QCOMPARE(window_->angle_mode(), std::nullopt);
+    QVERIFY(window_->engine().data[at(EngineContainer::Data::AngleMode)]().empty());
+  }
+
+  // Enter in a box sends that box's text; С/П sends nothing and alone stops the blinker.
+  void run_requests_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("carries_text");
+    QTest::addColumn<int>("blinker_stops");
+    QTest::newRow("С/П") << u("RunButton") << u("5") << false << 1;
+    QTest::newRow("Enter in the step box") << u("StepBox") << u("12") << true << 0;
+    for (const char* box : {"StackBoxX", "StackBoxY", "StackBoxZ", "StackBoxT", "StackBoxBx"}) {
+      QTest::newRow(box) << u(box) << u("2.5") << true << 0;
+    }
+    QTest::newRow("Cyrillic text goes as cp1251") << u("StackBoxX") << u("ИП") << true << 0;
+  }
+  void run_requests() {
+    QFETCH(QString, source);
+    QFETCH(QString, text);
+    QFETCH(bool, carries_text);
+    QFETCH(int, blinker_stops);
+    QWidget* control = window_->findChild<QWidget*>(source);
+    if (auto* box = qobject_cast<THIOrvEdit*>(control)) {
+      box->set_text(text);
+      QTest::keyClick(box, Qt::Key_Return);
+      QCOMPARE(box->text(), text);  // the key went no further
+    } else {
+      qobject_cast<QPushButton*>(control)->click();
+    }
+    QCOMPARE(runs_.size(), std::size_t{1});
+    QCOMPARE(runs_[0].datum, carries_text ? TData(mk61x::ui::to_cp1251(text)) : TData());
+    QCOMPARE(runs_[0].angle_mode, std::optional<int>(0));
+    QCOMPARE(blinker_stops_, blinker_stops);
+  }
+
+  void angle_mode_is_latched_at_each_run_data() {
+    QTest::addColumn<QStringList>("clicked");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("Р as at start") << QStringList{} << 0;
+    QTest::newRow("Г") << QStringList{"DegreesRadio"} << 1;
+    QTest::newRow("ГРД") << QStringList{"GradsRadio"} << 2;
+    QTest::newRow("Г then Р") << QStringList{"DegreesRadio", "RadiansRadio"} << 0;
+    QTest::newRow("ГРД then Г") << QStringList{"GradsRadio", "DegreesRadio"} << 1;
+  }
+  void angle_mode_is_latched_at_each_run() {
+    QFETCH(QStringList, clicked);
+    QFETCH(int, mode);
+    for (const QString& name : clicked) window_->findChild<QRadioButton*>(name)->click();
+    QCOMPARE(window_->angle_mode(), std::nullopt);  // a click only moves the check mark
+    c().run_button->click();
+    QCOMPARE(runs_.back().angle_mode, std::optional<int>(mode));
+    QCOMPARE(window_->engine().data[at(EngineContainer::Data::AngleMode)](), TData(mode));
+    QTest::keyClick(c().step_box, Qt::Key_Return);
+    QCOMPARE(runs_.back().angle_mode, std::optional<int>(mode));
+  }
+
+  void listing_refresh_follows_the_check_boxes_data() {
+    static const ListingCase cases[] = {
+        {true, true, true, {"000:  40   |   x-П0  ", "001:  4F   |    x-П   ", "002:  12   |    12", "003:  60   |   П-x0  "}},
+        {true, false, true, {"000:  x-П0  ", "001:   x-П   ", "002:   12", "003:  П-x0  "}},
+        {true, true, false, {"000:  40", "001:  4F", "002:  12", "003:  60"}},
+        {true, false, false, {"000:  ", "001:  ", "002:  ", "003:  "}},
+        {false, true, true, {"40   |   x-П0  ", "4F   |    x-П   ", "12   |    12", "60   |   П-x0  "}},
+        {false, false, true, {"x-П0  ", " x-П   ", " 12", "П-x0  "}},
+        {false, true, false, {"40", "4F", "12", "60"}},
+        {false, false, false, {"", "", "", ""}},
+    };
+    QTest::addColumn<const ListingCase*>("c");
+    for (const ListingCase& row : cases) {
+      const QString name = QStringLiteral("N.%1 HEX%2 Команды.%3").arg(row.numbers).arg(row.codes).arg(row.mnemonics);
+      QTest::newRow(qPrintable(name)) << &row;
+    }
+  }
+  void listing_refresh_follows_the_check_boxes() {
+    QFETCH(const ListingCase*, c);
+    load_program({"40", "4F", "12", "60"});
+    const auto& controls = window_->controls();
+    controls.step_box->set_text("2");
+    const std::array<std::pair<QCheckBox*, bool>, 3> boxes = {
+        {{controls.numbers_check, c->numbers}, {controls.codes_check, c->codes}, {controls.mnemonics_check, c->mnemonics}}};
+    QStringList expected;
+    for (const char* line : c->lines) expected << u(line);
+    // Each box in turn is the one clicked; a second click lists the program afresh.
+    for (const auto& [clicked, want] : boxes) {
+      for (const auto& [box, state] : boxes) box->setChecked(box == clicked ? !state : state);
+      const std::size_t prepared_before = window_->preprocessor().prepared_lines().count();
+      blinker_stops_ = 0;
+      clicked->click();
+      QCOMPARE(clicked->isChecked(), want);
+      QCOMPARE(listing(), expected);
+      QCOMPARE(controls.status_label->text(), u("4"));
+      QCOMPARE(controls.listing_box->currentRow(), 2);
+      QCOMPARE(blinker_stops_, 1);
+      // The listing goes to the prepared line list as well, after what it held.
+      const StringList& prepared = window_->preprocessor().prepared_lines();
+      QCOMPARE(prepared.count(), prepared_before + 4);
+      QCOMPARE(mk61x::ui::to_qstring(*prepared.get(prepared_before + 3)), expected[3]);
+    }
+  }
+
+  void listing_refresh_selects_the_step_box_line_data() {
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("step_after");
+    QTest::newRow("inside") << u("2") << 2 << u("2");
+    QTest::newRow("past the end") << u("5") << -1 << u("5");
+    QTest::newRow("negative") << u("-1") << -1 << u("-1");
+    QTest::newRow("digits up to a letter") << u("1x") << 1 << u("1");
+    QTest::newRow("plus sign") << u("+1") << 1 << u("1");
+    QTest::newRow("a leading space reads as 0") << u(" 2") << 0 << u("0");
+    QTest::newRow("empty reads as 0") << QString() << 0 << u("0");
+  }
+  void listing_refresh_selects_the_step_box_line() {
+    QFETCH(QString, step);
+    QFETCH(int, row);
+    QFETCH(QString, step_after);
+    load_program({"01", "02", "03"});
+    c().step_box->set_text(step);
+    QSignalSpy step_changes(c().step_box, &THIOrvEdit::changed);
+    c().numbers_check->click();
+    QCOMPARE(c().listing_box->count(), 3);
+    QCOMPARE(c().listing_box->currentRow(), row);
+    QCOMPARE(c().step_box->text(), step_after);
+    QCOMPARE(step_changes.count(), 0);
+  }
+
+  void selecting_a_line_sets_the_step_box_silently() {
+    load_program({"01", "02", "03", "04", "05"});
+    c().numbers_check->click();
+    QSignalSpy step_changes(c().step_box, &THIOrvEdit::changed);
+    QListWidget* box = c().listing_box;
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualItemRect(box->item(3)).center());
+    QCOMPARE(box->currentRow(), 3);
+    QCOMPARE(c().step_box->text(), u("3"));
+    QCOMPARE(step_changes.count(), 0);
+    QVERIFY(runs_.empty());
+  }
+
+  void return_button_goes_back_to_step_0() {
+    load_program({"01", "02", "03"});
+    c().step_box->set_text("2");
+    c().numbers_check->click();
+    QCOMPARE(c().listing_box->currentRow(), 2);
+    QSignalSpy step_changes(c().step_box, &THIOrvEdit::changed);
+    blinker_stops_ = 0;
+    c().return_button->click();
+    QCOMPARE(c().step_box->text(), u("0"));
+    QCOMPARE(step_changes.count(), 1);
+    QCOMPARE(c().listing_box->currentRow(), 0);
+    QCOMPARE(blinker_stops_, 1);
+  }
+
+  void return_button_with_an_empty_listing_selects_nothing() {
+    c().step_box->set_text("7");
+    c().return_button->click();
+    QCOMPARE(c().step_box->text(), u("0"));
+    QCOMPARE(c().listing_box->currentRow(), -1);
+  }
+
+  void clear_registers_button() {
+    window_->engine().register_list().append("1.5");
+    c().stack_panel->set(Register::X, "5");
+    c().stack_panel->set(Register::Bx, "2");
+    int changes = 0;
+    for (Register r : {Register::X, Register::Y, Register::Z, Register::T, Register::Bx}) {
+      connect(c().stack_panel->box(r), &THIOrvEdit::changed, [&changes] { ++changes; });
+    }
+    c().clear_registers_button->click();
+    QCOMPARE(window_->engine().register_list().count(), std::size_t{0});
+    for (Register r : {Register::X, Register::Y, Register::Z, Register::T, Register::Bx}) {
+      QCOMPARE(c().stack_panel->text(r), QString());
+    }
+    QCOMPARE(changes, 0);
+    QCOMPARE(blinker_stops_, 1);
+  }
+
+  void clear_all_button() {
+    window_->engine().register_list().append("1.5");
+    window_->refresh_register_view();
+    const QString register_count = c().register_count_label->text();
+    c().stack_panel->set(Register::Y, "3");
+    c().input_box->set_text("9");
+    c().output_label->set_text("2.5");
+    QSignalSpy input_changes(c().input_box, &THIOrvEdit::changed);
+    c().clear_all_button->click();
+    QCOMPARE(window_->engine().register_list().count(), std::size_t{0});
+    QCOMPARE(c().register_editor->toPlainText(), QString());
+    QCOMPARE(c().last_register_label->text(), u("-"));
+    QCOMPARE(c().stack_panel->text(Register::Y), QString());
+    QCOMPARE(c().input_box->text(), u("0"));
+    QCOMPARE(input_changes.count(), 1);
+    QCOMPARE(c().output_label->text(), u("-"));
+    QCOMPARE(c().register_count_label->text(), register_count);
+    QCOMPARE(blinker_stops_, 1);
+  }
+
+  void stack_lift_button() {
+    c().stack_panel->set(Register::X, "5");
+    c().stack_panel->set(Register::Y, "3");
+    c().stack_panel->set(Register::T, "7");
+    c().stack_panel->set(Register::Bx, "1");
+    c().stack_lift_button->click();
+    QCOMPARE(c().stack_panel->text(Register::X), u("5"));
+    QCOMPARE(c().stack_panel->text(Register::Y), u("5"));
+    QCOMPARE(c().stack_panel->text(Register::Z), u("3"));
+    QCOMPARE(c().stack_panel->text(Register::T), QString());
+    QCOMPARE(c().stack_panel->text(Register::Bx), u("1"));
+  }
+
+  void register_view_follows_sci_data() {
+    QTest::addColumn<bool>("sci");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("SCI: values as stored") << true
+                                           << u("0:  1.50\n1:  abc\n2:   1.50000000000000E+0000\n3:  -2\n4:  0\n5:  0\n"
+                                                "6:  0\n7:  0\n8:  0\n9:  0\na:  7\n");
+    QTest::newRow("no SCI: values as numbers") << false
+                                               << u("0:  1.5\n1:  0\n2:  1.5\n3:  -2\n4:  0\n5:  0\n6:  0\n7:  0\n"
+                                                    "8:  0\n9:  0\na:  7\n");
+  }
+  void register_view_follows_sci() {
+    QFETCH(bool, sci);
+    QFETCH(QString, text);
+    StringList& registers = window_->engine().register_list();
+    for (const char* value : {"1.50", "abc", " 1.50000000000000E+0000", "-2", "0", "0", "0", "0", "0", "0", "7"}) {
+      registers.append(value);
+    }
+    c().sci_check->setChecked(!sci);
+    c().sci_check->click();
+    QCOMPARE(c().sci_check->isChecked(), sci);
+    QCOMPARE(c().register_editor->toPlainText(), text);
+    QCOMPARE(c().last_register_label->text(), u("a"));
+    QCOMPARE(c().register_count_label->text(), QString::number(window_->engine().register_count()));
+  }
+
+  void register_view_of_no_registers() {
+    c().sci_check->click();
+    QCOMPARE(c().register_editor->toPlainText(), QString());
+    QCOMPARE(c().last_register_label->text(), u("-"));
+  }
+
+  void copy_puts_the_listing_on_the_clipboard_as_cp1251() {
+    load_program({"51", "10", "6F", "0e", "0e"});
+    c().codes_check->click();  // codes off: numbers and mnemonics
+    c().codes_check->click();  // and on again
+    QGuiApplication::clipboard()->setText("before");
+    c().copy_button->click();
+    const QMimeData* content = QGuiApplication::clipboard()->mimeData();
+    const char* text =
+        "000:  51   |    БП   \r\n001:  10   |    10\r\n002:  6F   |    П-x   \r\n003:  0e   |    0E\r\n"
+        "004:  0e   |    В|   \r\n";
+    QCOMPARE(content->data(mk61x::ui::kCp1251TextMime), QByteArray::fromStdString(cp(text)));
+    QCOMPARE(content->text(), u(text));
+  }
+
+  void copy_of_an_empty_listing_empties_the_clipboard() {
+    QGuiApplication::clipboard()->setText("before");
+    c().copy_button->click();
+    const QMimeData* content = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(!content || content->formats().isEmpty());
+  }
+
+  void the_engine_pulls_the_boxes() {
+    using Data = EngineContainer::Data;
+    auto& data = window_->engine().data;
+    c().step_box->set_text("12");
+    const std::array<std::pair<Register, const char*>, 5> stack = {
+        {{Register::X, "5"}, {Register::Y, "2.5"}, {Register::Z, ""}, {Register::T, "ИП"}, {Register::Bx, "-1"}}};
+    for (const auto& [which, text] : stack) c().stack_panel->set(which, u(text));
+    c().input_box->set_text("3,5");
+    QCOMPARE(data[at(Data::Step)](), TData("12"));
+    for (std::size_t k = 0; k < stack.size(); ++k) QCOMPARE(data[at(Data::X) + k](), TData(cp(stack[k].second)));
+    QCOMPARE(data[at(Data::Input)](), TData("3,5"));
+  }
+
+  void engine_notifications_fill_the_boxes_data() {
+    QTest::addColumn<int>("event");
+    QTest::addColumn<TData>("value");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    using Event = EngineContainer::Event;
+    QTest::newRow("X real") << int(Event::X) << TData(0.1) << u("StackBoxX") << u("0.1");
+    QTest::newRow("Y text") << int(Event::Y) << TData(cp("ИП")) << u("StackBoxY") << u("ИП");
+    QTest::newRow("Z big") << int(Event::Z) << TData(1e20) << u("StackBoxZ") << u("100000000000000000000");
+    QTest::newRow("T integer") << int(Event::T) << TData(7) << u("StackBoxT") << u("7");
+    QTest::newRow("Bx third") << int(Event::Bx) << TData(1.0 / 3) << u("StackBoxBx") << u("0.333333333333333");
+    QTest::newRow("step") << int(Event::Step) << TData(3) << u("StepBox") << u("3");
+    QTest::newRow("step as the box's text") << int(Event::Step) << TData("4") << u("StepBox") << u("4");
+  }
+  void engine_notifications_fill_the_boxes() {
+    QFETCH(int, event);
+    QFETCH(TData, value);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    load_program({"01", "02", "03", "04", "05"});
+    c().numbers_check->click();
+    auto* target = window_->findChild<THIOrvEdit*>(box);
+    QSignalSpy changes(target, &THIOrvEdit::changed);
+    window_->engine().events[static_cast<std::size_t>(event)](value);
+    QCOMPARE(target->text(), text);
+    QCOMPARE(changes.count(), 1);
+    if (event == int(EngineContainer::Event::Step)) QCOMPARE(c().listing_box->currentRow(), value.to_integer());
+  }
+
+  void a_run_shows_its_stop_step_stack_and_registers() {
+    run_on_request();
+    load_program({"05", "50", "01"});  // 5, С/П, 1
+    c().numbers_check->click();
+    c().sci_check->click();  // values as numbers
+    c().run_button->click();
+    QCOMPARE(c().step_box->text(), u("2"));  // the step after С/П
+    QCOMPARE(c().listing_box->currentRow(), 2);
+    QCOMPARE(c().stack_panel->text(Register::X), u("5"));
+    QCOMPARE(c().stack_panel->text(Register::Y), u("0"));
+    const StringList& registers = window_->engine().register_list();
+    QVERIFY(registers.count() > 0);
+    QCOMPARE(c().register_editor->toPlainText().count(u'\n'), qsizetype(registers.count()));
+    QVERIFY(c().register_editor->toPlainText().startsWith(u("0:  0\n")));
+    QCOMPARE(c().register_count_label->text(), QString::number(window_->engine().register_count()));
+    QCOMPARE(blinker_starts_, 0);
+  }
+
+  void a_failed_run_asks_the_blinker_to_start() {
+    run_on_request();
+    load_program({"00", "13"});  // 0, ÷: 0 / 0
+    c().step_box->set_text("0");
+    c().register_editor->setPlainText("stale");
+    c().run_button->click();
+    QCOMPARE(blinker_starts_, 1);
+    QVERIFY(c().register_editor->toPlainText() != u("stale"));
+  }
+
+  void an_assembled_program_is_listed_when_the_assembler_finishes() {
+    StringList text({"stop", "goto", "0"});
+    window_->preprocessor().run(text);
+    window_->assembler().assemble();
+    QTRY_COMPARE(listing(), (QStringList{u("000:  50   |    C/П  "), u("001:  51   |    БП   "), u("002:  00   |    00")}));
+    QCOMPARE(c().status_label->text(), u("3"));
+    QCOMPARE(c().listing_box->currentRow(), 0);
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "resources.h"

@@ -33,9 +33,12 @@ inline constexpr std::uint16_t kBeyondMemoryCode = 0x100;
 inline constexpr std::uint16_t kStopCode = 0x50;
 inline constexpr std::uint16_t kNoOperationCode = 0x54;
 
-// A value moved from one register to another without arithmetic: copied as bytes, since the
-// FPU's own 80-bit loads and stores cost many times a plain 16-byte copy. Bit for bit the same.
-inline void move(long double& to, const long double& from) { std::memcpy(&to, &from, sizeof to); }
+// A value moved from one register to another without arithmetic: its 10 bytes copied as 8
+// and 2, since the FPU's own 80-bit loads and stores cost many times that, and the FPU's
+// next load of the value, in the same two parts, is fed straight from such a copy.
+// Bit for bit the same value.
+inline constexpr std::size_t kValueBytes = 10;
+inline void move(long double& to, const long double& from) { std::memcpy(&to, &from, kValueBytes); }
 
 struct EntryState {
   bool open = true;            // the next digit continues the number in X

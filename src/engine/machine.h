@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "engine/code_table.h"
@@ -37,7 +38,7 @@ inline constexpr std::uint16_t kNoOperationCode = 0x54;
 // and 2, since the FPU's own 80-bit loads and stores cost many times that, and the FPU's
 // next load of the value, in the same two parts, is fed straight from such a copy.
 // Bit for bit the same value.
-inline constexpr std::size_t kValueBytes = 10;
+inline constexpr std::size_t kValueBytes = std::numeric_limits<long double>::digits == 64 ? 10 : sizeof(long double);
 inline void move(long double& to, const long double& from) { std::memcpy(&to, &from, kValueBytes); }
 
 struct EntryState {

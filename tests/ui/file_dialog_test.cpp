@@ -1,6 +1,7 @@
 // The file dialogs: "|" filter strings in Qt's form, open and save modes, and the file
 // name and filter entry a dialog starts with after a confirmation and after a cancel.
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -13,6 +14,14 @@ using mk61x::ui::FileDialogKind;
 namespace {
 
 const QString kProgramFilter = QStringLiteral("HEX-code MK61 (*.61)|*.61|Code MK-61 (*.cod)|*.cod|All|*.*");
+
+// Picks `file` in a shown dialog, as typing its name does. QFileDialog lists its folder in a
+// thread and clears the typed name when that listing arrives; the name is put back in the
+// same turn of the event loop as the confirmation, so nothing can come in between.
+void pick(QFileDialog& shown, const QString& file) {
+  shown.selectFile(file);
+  shown.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QFileInfo(file).fileName());
+}
 
 // Runs `act` on the dialog once it is shown.
 void when_shown(std::function<void(QFileDialog&)> act) {
@@ -63,8 +72,10 @@ class FileDialogTest : public QObject {
       QCOMPARE(shown.nameFilters(), mk61x::ui::name_filters(kProgramFilter));
       QCOMPARE(shown.selectedNameFilter(), QStringLiteral("HEX-code MK61 (*.61)"));  // the first entry at first
       shown.selectNameFilter("Code MK-61 (*.cod)");
-      shown.selectFile(file);
-      static_cast<QDialog&>(shown).accept();  // as the dialog's own button does
+      pick(shown, file);
+      // Confirmed as by the dialog's button, without QFileDialog's own existence check: its
+      // file system model loads in a thread, and a test must not wait on that.
+      shown.QDialog::accept();
     });
     QCOMPARE(dialog.ask(nullptr), std::optional<QString>(file));
 
@@ -93,8 +104,10 @@ class FileDialogTest : public QObject {
       QVERIFY(!shown.testOption(QFileDialog::DontConfirmOverwrite));
       QCOMPARE(shown.defaultSuffix(), QString());
       QCOMPARE(shown.nameFilters(), QStringList{"All (*)"});
-      shown.selectFile(file);
-      static_cast<QDialog&>(shown).accept();  // as the dialog's own button does
+      pick(shown, file);
+      // Confirmed as by the dialog's button, without QFileDialog's own existence check: its
+      // file system model loads in a thread, and a test must not wait on that.
+      shown.QDialog::accept();
     });
     QCOMPARE(dialog.ask(nullptr), std::optional<QString>(file));
   }

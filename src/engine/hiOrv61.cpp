@@ -130,8 +130,13 @@ void THIOrv61::resume_if_unchanged(ListObject* program, ListObject* registers) {
   m.entry = r->entry;
   m.reg[kSpareRegister] = r->reg[kSpareRegister];
   const std::vector<std::string> texts = items_of(registers, kRegisters);
-  for (std::size_t i = 0; i < texts.size() && i < r->register_texts.size(); ++i)
-    if (texts[i] == r->register_texts[i]) m.reg[i] = r->reg[i];
+  for (std::size_t i = 0; i < kRegisters; ++i) {
+    // Past the written lines every register was zero, perhaps -0; a line that is still
+    // missing there is unchanged too.
+    const bool unchanged = i < texts.size() ? i < r->register_texts.size() && texts[i] == r->register_texts[i]
+                                            : i >= r->register_texts.size();
+    if (unchanged) m.reg[i] = r->reg[i];
+  }
   // The caller sees doubles; a value it hands back unchanged keeps its extended digits.
   auto keep = [](long double& value, long double kept) {
     if (static_cast<double>(value) == static_cast<double>(kept)) value = kept;

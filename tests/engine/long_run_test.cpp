@@ -63,12 +63,10 @@ TEST(EndlessRuns, AnInterruptRequestFromTheMessageCheckEndsThem) {
   EXPECT_EQ(c.engine().last_report().steps_executed, 5u);
 }
 
-// KNOWN FAULT, left to the engine (hiOrv61.cpp, the continuation after a halt): a register
-// past the written-back lines that holds -0 at the halt has no line to come back from, and
-// the continued run starts it as +0, while the run without the halt keeps -0. Found by
+// A register past the written-back lines that holds -0 at the halt has no line to come back
+// from; the continued run must keep its -0, as the run without the halt does. Found by
 // fuzz/program_run_fuzzer.cpp (fuzz/corpus/program_run/negative_zero_past_the_lines).
-// Disabled so that the suite stays green; enable it with the fix.
-TEST(ContinuedRuns, DISABLED_KeepANegativeZeroPastTheWrittenLines) {
+TEST(ContinuedRuns, KeepANegativeZeroPastTheWrittenLines) {
   const std::string program = "0B 4F 100 54 50";  // X = -0 into R100, then КНОП and С/П
   EngineContainer whole;
   load(whole, program);

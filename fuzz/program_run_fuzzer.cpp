@@ -41,15 +41,6 @@ bool same_register_lines(const std::vector<std::string>& whole, const std::vecto
   return std::all_of(continued.begin() + static_cast<std::ptrdiff_t>(whole.size()), continued.end(), is_zero_text);
 }
 
-// KNOWN FAULT, left to the engine (see ContinuedRuns in tests/engine/long_run_test.cpp): a
-// register past the written-back lines that holds -0 at the halt has no line to come back
-// from, and the continued run starts it as +0. Such halts are not compared until it is mended.
-bool loses_a_negative_zero(const Machine& m, std::size_t written_lines) {
-  for (std::size_t i = written_lines; i < kRegisters; ++i)
-    if (m.reg[i] == 0 && std::signbit(m.reg[i])) return true;
-  return false;
-}
-
 void load(EngineContainer& c, const std::vector<std::string>& items, std::int32_t angle) {
   for (const std::string& item : items) c.program_list().append(item);
   c.data[static_cast<std::size_t>(EngineContainer::Data::Input)] = [] { return TData("-2.5"); };
@@ -102,7 +93,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check_run(halted);
   const RunReport before = halted.engine().last_report();
   require(before.end == RunEnd::Interrupted && before.steps_executed == first, "a halt comes after exactly N codes");
-  if (loses_a_negative_zero(halted.engine().machine(), halted.register_list().count())) return 0;
 
   limits = RunLimits{};
   limits.step_budget = kBudget - first;

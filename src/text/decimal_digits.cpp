@@ -1,7 +1,11 @@
 #include "text/decimal_digits.h"
 
 #include <algorithm>
+#include <array>
+#include <cfloat>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 
 namespace mk61x {
 
@@ -17,9 +21,15 @@ constexpr std::int64_t kExponentBound = 1'000'000;
 
 void DecimalDigits::push_digit(char digit, bool fraction) {
   any_digit_ = true;
-  if (digits_.size() < kMaxDigits) {
+  if (digit_count() < kMaxDigits) {
     if (fraction) exponent_ = std::max(exponent_ - 1, -kExponentBound);
-    if (!digits_.empty() || digit != '0') digits_.push_back(digit);
+    if (digit_count() == 0 && digit == '0') return;
+    if (leading_count_ < kLeadingDigits) {
+      leading_ = leading_ * 10 + static_cast<std::uint64_t>(digit - '0');
+      ++leading_count_;
+    } else {
+      rest_.push_back(digit);
+    }
     return;
   }
   // The digit is dropped; an integer digit still shifts the value by one place.
@@ -33,8 +43,9 @@ void DecimalDigits::add_exponent(std::int64_t k) {
 }
 
 std::string DecimalDigits::text() const {
-  if (digits_.empty()) return "0";
-  std::string out = digits_;
+  if (digit_count() == 0) return "0";
+  std::string out = std::to_string(leading_);  // the first digit is not 0: all of them
+  out += rest_;
   std::int64_t exponent = exponent_;
   if (dropped_nonzero_) {
     out.push_back('1');
@@ -45,12 +56,52 @@ std::string DecimalDigits::text() const {
   return out;
 }
 
+namespace {
+
+// 10^0 to 10^n, each exact in T.
+template <typename T, std::size_t n>
+constexpr std::array<T, n + 1> powers_of_ten() {
+  std::array<T, n + 1> powers{};
+  T power = 1;
+  for (T& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}
+
+// When the digits are an integer that T holds exactly and 10^|exponent| is exact in T as
+// well, one multiplication or division gives the correctly rounded value, the same the
+// text conversion gives. T's operations must round to T itself, not to a wider type.
+template <typename T, std::uint64_t kMaxExact, std::size_t kMaxPower>
+std::optional<T> exact_product(std::uint64_t digits, std::int64_t exponent) {
+  static constexpr auto kPowers = powers_of_ten<T, kMaxPower>();
+  if (digits > kMaxExact || exponent < -static_cast<std::int64_t>(kMaxPower) ||
+      exponent > static_cast<std::int64_t>(kMaxPower))
+    return std::nullopt;
+  const T value = static_cast<T>(digits);
+  return exponent < 0 ? value / kPowers[static_cast<std::size_t>(-exponent)]
+                      : value * kPowers[static_cast<std::size_t>(exponent)];
+}
+
+}  // namespace
+
 double DecimalDigits::to_double() const {
+  // 2^53 and 10^22 are the limits of the exact doubles.
+  if constexpr (FLT_EVAL_METHOD == 0 && std::numeric_limits<double>::digits == 53) {
+    if (rest_.empty())
+      if (const auto value = exact_product<double, std::uint64_t{1} << 53, 22>(leading_, exponent_)) return *value;
+  }
   const std::string t = text();
   return strtod_l(t.c_str(), nullptr, c_locale());
 }
 
 long double DecimalDigits::to_long_double() const {
+  // Every 19-digit integer and 10^27 (5^27 is below 2^64) are exact with a 64-bit significand.
+  if constexpr ((FLT_EVAL_METHOD == 0 || FLT_EVAL_METHOD == 2) && std::numeric_limits<long double>::digits >= 64) {
+    if (rest_.empty())
+      if (const auto value = exact_product<long double, UINT64_MAX, 27>(leading_, exponent_)) return *value;
+  }
   const std::string t = text();
   return strtold_l(t.c_str(), nullptr, c_locale());
 }

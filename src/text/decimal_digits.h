@@ -26,10 +26,17 @@ class DecimalDigits {
  private:
   std::string text() const;
 
-  // Significant digits without leading zeros; value = digits * 10^exponent_. Digits past
+  std::size_t digit_count() const { return leading_count_ + rest_.size(); }
+
+  // Significant digits without leading zeros; value = digits * 10^exponent_. The first
+  // kLeadingDigits are kept as an integer, the rest as text: the numbers the program reads
+  // most (register texts, typed values) then convert without a text. Digits past
   // kMaxDigits only matter for rounding: a non-zero one is kept as a final sticky "1".
   static constexpr std::size_t kMaxDigits = 12000;
-  std::string digits_;
+  static constexpr std::size_t kLeadingDigits = 19;  // below 2^64
+  std::uint64_t leading_ = 0;
+  std::size_t leading_count_ = 0;
+  std::string rest_;
   bool dropped_nonzero_ = false;
   std::int64_t exponent_ = 0;
   bool any_digit_ = false;

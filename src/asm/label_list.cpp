@@ -6,21 +6,29 @@
 namespace mk61x {
 
 void LabelList::scan(const ListObject& lines) {
-  labels_.clear();
-  for (std::size_t i = 0; i < lines.count(); ++i)
-    if (const auto label = label_of(*lines.get(i))) labels_.push_back({i, upper(*label)});
+  by_name_.clear();
+  by_number_.clear();
+  // In line order, so that a later label with the same name or number takes the place.
+  for (std::size_t i = 0; i < lines.count(); ++i) {
+    const auto label = label_of(*lines.get(i));
+    if (!label) continue;
+    std::string name = upper(*label);
+    by_number_[leading_integer64(name)] = i;
+    by_name_[std::move(name)] = i;
+  }
 }
 
 std::optional<std::size_t> LabelList::resolve(std::string_view operand) const {
   if (operand.empty()) return std::nullopt;
   const bool numeric = operand.front() >= '0' && operand.front() <= '9';
-  const auto number = numeric ? leading_integer64(operand) : 0;
-  std::optional<std::size_t> found;
-  for (const Label& label : labels_) {
-    const bool match = numeric ? leading_integer64(label.name) == number : label.name == operand;
-    if (match) found = label.line;
+  if (numeric) {
+    const auto found = by_number_.find(leading_integer64(operand));
+    if (found != by_number_.end()) return found->second;
+  } else {
+    const auto found = by_name_.find(operand);
+    if (found != by_name_.end()) return found->second;
   }
-  return found;
+  return std::nullopt;
 }
 
 }  // namespace mk61x

@@ -2,10 +2,12 @@
 // The step labels of a prepared text: every line may carry a label in front of its first ":",
 // and a jump operand may name one instead of a step number.
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <unordered_map>
 
 #include "engine/list_object.h"
 
@@ -24,11 +26,14 @@ class LabelList {
   std::optional<std::size_t> resolve(std::string_view operand) const;
 
  private:
-  struct Label {
-    std::size_t line;
-    std::string name;  // upper case
+  // Looked up with the operand's string_view, without making a string of it.
+  struct NameHash : std::hash<std::string_view> {
+    using is_transparent = void;
   };
-  std::vector<Label> labels_;
+  // The line of the last label with each name (upper case) and of the last label that reads
+  // as each number, so that an operand finds its line at once however many labels there are.
+  std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> by_name_;
+  std::unordered_map<std::int64_t, std::size_t> by_number_;
 };
 
 }  // namespace mk61x

@@ -1,5 +1,6 @@
 #include "text/text_file.h"
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 
@@ -54,19 +55,26 @@ FileReadResult read_text_file(const std::filesystem::path& path) {
     result.error = "cannot be opened for reading";
     return result;
   }
-  // Read one byte past the limit: a file that grows meanwhile, or a device, is refused too.
-  std::string bytes(kMaxTextFileSize + 1, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  // Read up to one byte past the limit: a file that grows meanwhile, or a device, is refused
+  // too. In pieces, so that a short file costs no 16 MB buffer.
+  constexpr std::size_t kPiece = 64 * 1024;
+  std::string bytes;
+  while (bytes.size() <= kMaxTextFileSize) {
+    const std::size_t have = bytes.size();
+    const std::size_t want = std::min<std::size_t>(kPiece, kMaxTextFileSize + 1 - have);
+    bytes.resize(have + want);
+    in.read(bytes.data() + have, static_cast<std::streamsize>(want));
+    bytes.resize(have + static_cast<std::size_t>(in.gcount()));
+    if (!in) break;
+  }
   if (in.bad()) {
     result.error = "cannot be read";
     return result;
   }
-  const auto size = static_cast<std::size_t>(in.gcount());
-  if (size > kMaxTextFileSize) {
+  if (bytes.size() > kMaxTextFileSize) {
     result.error = "is larger than 16 MB";
     return result;
   }
-  bytes.resize(size);
   result.ok = true;
   result.text = decode_file_text(bytes);
   return result;

@@ -39,7 +39,7 @@ inline constexpr std::uint16_t kNoOperationCode = 0x54;
 // next load of the value, in the same two parts, is fed straight from such a copy.
 // Bit for bit the same value.
 inline constexpr std::size_t kValueBytes = std::numeric_limits<long double>::digits == 64 ? 10 : sizeof(long double);
-inline void move(long double& to, const long double& from) { std::memcpy(&to, &from, kValueBytes); }
+inline void move_value(long double& to, const long double& from) { std::memcpy(&to, &from, kValueBytes); }
 
 struct EntryState {
   bool open = true;            // the next digit continues the number in X
@@ -68,9 +68,9 @@ struct Machine {
   MachineIo* io = nullptr;
 
   // The stack moves of the calculator.
-  void lift() { move(t, z); move(z, y); move(y, x); }
-  void drop() { move(y, z); move(z, t); }
-  void save() { move(bx, x); }
+  void lift() { move_value(t, z); move_value(z, y); move_value(y, x); }
+  void drop() { move_value(y, z); move_value(z, t); }
+  void save() { move_value(bx, x); }
   void close_entry() { entry.open = false; entry.exponent = false; }
 };
 

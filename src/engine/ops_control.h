@@ -22,12 +22,12 @@ inline void skip(Machine& m) { ++m.pc; }
 // 40-4E x-Пn, 4F x-П with the register number in the next cell.
 inline void store(Machine& m, unsigned n) {
   m.close_entry();
-  move(m.reg[n], m.x);
+  move_value(m.reg[n], m.x);
 }
 
 inline void store_operand(Machine& m) {
   m.close_entry();
-  move(m.reg[register_operand(m)], m.x);
+  move_value(m.reg[register_operand(m)], m.x);
   skip(m);
 }
 
@@ -35,13 +35,13 @@ inline void store_operand(Machine& m) {
 inline void recall(Machine& m, unsigned n) {
   m.close_entry();
   m.lift();
-  move(m.x, m.reg[n]);
+  move_value(m.x, m.reg[n]);
 }
 
 inline void recall_operand(Machine& m) {
   m.close_entry();
   m.lift();
-  move(m.x, m.reg[register_operand(m)]);
+  move_value(m.x, m.reg[register_operand(m)]);
   skip(m);
 }
 

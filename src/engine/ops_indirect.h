@@ -57,7 +57,7 @@ inline void indirect_call(Machine& m, unsigned n) {
 // B0 Kx-П.
 inline void indirect_store(Machine& m, unsigned n) {
   m.close_entry();
-  move(m.reg[indirect_register(m, n)], m.x);
+  move_value(m.reg[indirect_register(m, n)], m.x);
 }
 
 // D0 KП-x.
@@ -65,7 +65,7 @@ inline void indirect_recall(Machine& m, unsigned n) {
   m.close_entry();
   const unsigned r = indirect_register(m, n);
   m.lift();
-  move(m.x, m.reg[r]);
+  move_value(m.x, m.reg[r]);
 }
 
 // F1-FF: nothing, except that X of 1E300 or more is an error. The entry stays open.

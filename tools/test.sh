@@ -13,7 +13,7 @@ export QT_QPA_PLATFORM=offscreen
 
 # 1. Fuzz runs, all targets at once. What a run finds goes to a scratch directory, never
 #    into fuzz/corpus/; an input that makes a target fail is kept in build-fuzz/.
-fuzz_seconds=${MK61X_FUZZ_SECONDS:-25}
+fuzz_seconds=${MK61X_FUZZ_SECONDS:-25}  # per target
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMK61X_FUZZ=ON \
   -DMK61X_BUILD_UI=OFF -DMK61X_BUILD_TESTS=OFF -DMK61X_BUILD_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j "$jobs"

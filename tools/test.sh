@@ -48,8 +48,9 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs"
 
-# 3. The sanitizer build and its tests, the window's included.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMK61X_SANITIZE=ON -DMK61X_BUILD_UI=ON \
+# 3. The sanitizer build and its tests, the window's included. Unoptimised: it builds in half
+#    the time, which keeps the whole command within its time on a two-core machine.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMK61X_SANITIZE=ON -DMK61X_BUILD_UI=ON \
   -DMK61X_BUILD_BENCH=OFF >/dev/null
 cmake --build build-asan -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1

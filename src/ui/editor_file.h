@@ -1,0 +1,21 @@
+#pragma once
+// Program and register files: an editor's lines written out and read back. Files are
+// written cp1251, every line followed by CR LF, through a temporary file that replaces the
+// old one only once it is complete; they are read by the core's one file reader.
+//
+// Both return what the user should be told, or the empty text when all went well.
+#include <QString>
+
+class QPlainTextEdit;
+
+namespace mk61x::ui {
+
+// The editor's text := the file's lines, each followed by a line end. A file that cannot
+// be read leaves the editor as it was.
+QString load_file_into(QPlainTextEdit& editor, const QString& file_name);
+
+// Writes the editor's lines, without the empty line of a final line break. A failed save
+// leaves the old file in place.
+QString save_editor_to(const QPlainTextEdit& editor, const QString& file_name);
+
+}  // namespace mk61x::ui

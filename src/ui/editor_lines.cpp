@@ -1,0 +1,28 @@
+#include "ui/editor_lines.h"
+
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+
+namespace mk61x::ui {
+
+// The raw text keeps every character as typed or loaded; the plain text would turn a
+// no-break space (a cp1251 character) into a space.
+QStringList editor_lines(const QPlainTextEdit& editor) {
+  static const QRegularExpression kLineBreak(QStringLiteral("[\\x{2029}\\x{2028}\\n]"));
+  return editor.document()->toRawText().split(kLineBreak);
+}
+
+void set_editor_lines(QPlainTextEdit& editor, const QStringList& lines) {
+  if (lines.isEmpty()) {
+    editor.clear();
+    return;
+  }
+  editor.setPlainText(lines.join(u'\n') + u'\n');
+}
+
+QStringList lines_to_save(QStringList lines) {
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+}  // namespace mk61x::ui

@@ -1,0 +1,20 @@
+#pragma once
+// The lines of the two multi-line editors, as the files and the transfers see them: the
+// text split at each line break, so a text that ends with a line break has an empty last
+// line (lines wrapped only for display stay one line).
+#include <QStringList>
+
+class QPlainTextEdit;
+
+namespace mk61x::ui {
+
+QStringList editor_lines(const QPlainTextEdit& editor);
+
+// The editor's text := the lines, each followed by a line end. No lines empty the editor.
+void set_editor_lines(QPlainTextEdit& editor, const QStringList& lines);
+
+// The lines a save writes: the empty last line that a final line break makes is that line
+// break's, not a line of its own, so a loaded file saves back as it was.
+QStringList lines_to_save(QStringList lines);
+
+}  // namespace mk61x::ui

@@ -1,0 +1,242 @@
+// Program and register files: the editor's lines written cp1251 with CR LF and read back by
+// the core's reader (CR LF, CR or LF; UTF-8 or cp1251; up to a NUL byte); load and save
+// cycles that keep the bytes; files that cannot be read and saves that fail, which leave the
+// editor and the old file as they were; characters the code page lacks, reported.
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "test_support.h"
+#include "ui/editor_file.h"
+
+using mk61x::testing::cp;
+using mk61x::ui::load_file_into;
+using mk61x::ui::save_editor_to;
+
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+QByteArray cp_bytes(const char* utf8) { return QByteArray::fromStdString(cp(utf8)); }
+
+QByteArray read_bytes(const QString& name) {
+  QFile file(name);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+bool write_bytes(const QString& name, const QByteArray& bytes) {
+  QFile file(name);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Limits the size of every file this process writes, for as long as it lives: a write
+// past it fails as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = before_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, previous_handler_);
+  }
+
+ private:
+  rlimit before_{};
+  void (*previous_handler_)(int) = nullptr;
+};
+
+}  // namespace
+
+class EditorFileTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir folder_;
+  QPlainTextEdit editor_;
+
+  QString path(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
+
+ private slots:
+  void init() { editor_.setPlainText(u("before")); }
+
+  void save_writes_every_line_with_cr_lf_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("two lines") << u("51\n10") << QByteArray("51\r\n10\r\n");
+    QTest::newRow("a final line break is no line of its own") << u("51\n10\n") << QByteArray("51\r\n10\r\n");
+    QTest::newRow("an empty line before it is") << u("51\n\n") << QByteArray("51\r\n\r\n");
+    QTest::newRow("empty editor") << QString() << QByteArray();
+    QTest::newRow("a lone line break") << u("\n") << QByteArray("\r\n");
+    QTest::newRow("Cyrillic mnemonics") << u("ИП0\nx-П1\nС/П") << cp_bytes("ИП0\r\nx-П1\r\nС/П\r\n");
+    QTest::newRow("no-break space and ё") << u("a\u00A0b ё") << QByteArray("a\xA0" "b \xB8\r\n");
+  }
+  void save_writes_every_line_with_cr_lf() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    editor_.setPlainText(text);
+    QCOMPARE(save_editor_to(editor_, path("out.61")), QString());
+    QCOMPARE(read_bytes(path("out.61")), bytes);
+  }
+
+  void load_reads_the_lines_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("cp1251, CR LF") << cp_bytes("ИП0\r\nx-П1\r\n") << u("ИП0\nx-П1\n");
+    QTest::newRow("UTF-8, LF only") << QByteArray("ИП0\nx-П1\nС/П\n") << u("ИП0\nx-П1\nС/П\n");
+    QTest::newRow("CR only") << QByteArray("51\r10") << u("51\n10\n");
+    QTest::newRow("no line break after the last line") << QByteArray("51\r\n10") << u("51\n10\n");
+    QTest::newRow("empty lines stay") << QByteArray("\r\n\r\n51\r\n") << u("\n\n51\n");
+    QTest::newRow("up to the first NUL byte") << QByteArray("51\r\n10\0" "20\r\n", 10) << u("51\n10\n");
+    QTest::newRow("cp1251 no-break space") << QByteArray("a\xA0" "b\r\n") << u("a\u00A0b\n");
+    QTest::newRow("an empty file empties the editor") << QByteArray() << QString();
+  }
+  void load_reads_the_lines() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QVERIFY(write_bytes(path("in.61"), bytes));
+    QCOMPARE(load_file_into(editor_, path("in.61")), QString());
+    QCOMPARE(editor_.toPlainText(), text.replace(u'\u00A0', u' '));  // the plain text shows it as a space
+  }
+
+  void load_and_save_keep_the_bytes_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("program") << QByteArray("51\r\n10\r\n");
+    QTest::newRow("Cyrillic mnemonics and a comment") << cp_bytes("ИП0\r\nx-П1\r\n; итог\r\nС/П\r\n");
+    QTest::newRow("empty lines") << QByteArray("\r\n51\r\n\r\n\r\n");
+    QTest::newRow("every byte but NUL, CR and LF") << [] {
+      QByteArray all;
+      for (int b = 1; b < 256; ++b) {
+        if (b != '\r' && b != '\n') all += static_cast<char>(b);
+      }
+      return all + "\r\n";
+    }();
+  }
+  void load_and_save_keep_the_bytes() {
+    QFETCH(QByteArray, bytes);
+    QVERIFY(write_bytes(path("cycle.61"), bytes));
+    for (int cycle = 0; cycle < 3; ++cycle) {
+      QCOMPARE(load_file_into(editor_, path("cycle.61")), QString());
+      QCOMPARE(save_editor_to(editor_, path("cycle.61")), QString());
+      QCOMPARE(read_bytes(path("cycle.61")), bytes);
+    }
+  }
+
+  void a_file_that_cannot_be_read_leaves_the_editor_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("gone") << u("gone.61") << u("no such file");
+    QTest::newRow("a folder") << u("folder") << u("is a directory");
+    QTest::newRow("over 16 MB") << u("large.61") << u("is larger than 16 MB");
+  }
+  void a_file_that_cannot_be_read_leaves_the_editor() {
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QVERIFY(QDir(folder_.path()).mkpath("folder"));
+    QFile large(folder_.filePath("large.61"));
+    QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(16 * 1024 * 1024 + 1));
+    large.close();
+    const QString file = folder_.filePath(name);
+    const QString message = load_file_into(editor_, file);
+    QVERIFY2(message.contains(QDir::toNativeSeparators(file)) && message.contains(reason), qPrintable(message));
+    QCOMPARE(editor_.toPlainText(), u("before"));
+  }
+
+  void a_file_of_exactly_16_mb_loads() {
+    QFile file(path("just.61"));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(16 * 1024 * 1024));
+    file.close();
+    QCOMPARE(load_file_into(editor_, path("just.61")), QString());
+    QVERIFY(editor_.toPlainText().isEmpty());  // all NUL bytes: nothing before the first
+  }
+
+  void characters_the_code_page_lacks_are_reported() {
+    QVERIFY(write_bytes(path("utf8.61"), "x\xE2\x82\xAC\xE4\xB8\x80\ny\n"));  // x€一, y
+    QString message = load_file_into(editor_, path("utf8.61"));
+    QVERIFY2(message.contains(u("1 characters")) && message.contains(u("read as \"?\"")), qPrintable(message));
+    QCOMPARE(editor_.toPlainText(), u("x€?\ny\n"));  // € is in the code page
+
+    editor_.setPlainText(u("a\u4E00b\U0001F600\nc"));
+    message = save_editor_to(editor_, path("out.61"));
+    QVERIFY2(message.contains(u("2 characters")) && message.contains(u("saved as \"?\"")), qPrintable(message));
+    QCOMPARE(read_bytes(path("out.61")), QByteArray("a?b?\r\nc\r\n"));
+  }
+
+  void a_failed_save_keeps_the_old_file_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("size_limit");
+    QTest::newRow("the disk takes no more") << u("old.61") << 4096;
+    QTest::newRow("a folder") << u("folder") << 0;
+    QTest::newRow("in a missing folder") << u("missing/new.61") << 0;
+  }
+  void a_failed_save_keeps_the_old_file() {
+    QFETCH(QString, name);
+    QFETCH(int, size_limit);
+    QVERIFY(write_bytes(path("old.61"), "51\r\n10\r\n"));
+    QVERIFY(QDir(folder_.path()).mkpath("folder"));
+    const QStringList files_before = QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    editor_.setPlainText(QString(8000, u'1'));
+    QString message;
+    {
+      std::optional<FileSizeLimit> limit;
+      if (size_limit > 0) limit.emplace(size_limit);
+      message = save_editor_to(editor_, folder_.filePath(name));
+    }
+    QVERIFY2(message.contains(u("was not saved")), qPrintable(message));
+    QCOMPARE(read_bytes(path("old.61")), QByteArray("51\r\n10\r\n"));
+    QCOMPARE(QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), files_before);  // no leftovers
+    QVERIFY(!QFileInfo::exists(path("missing")));
+  }
+
+  void a_save_keeps_the_file_permissions() {
+    QVERIFY(write_bytes(path("kept.61"), "old\r\n"));
+    const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QVERIFY(QFile::setPermissions(path("kept.61"), permissions));
+    editor_.setPlainText(u("51"));
+    QCOMPARE(save_editor_to(editor_, path("kept.61")), QString());
+    QCOMPARE(read_bytes(path("kept.61")), QByteArray("51\r\n"));
+    QCOMPARE(QFile::permissions(path("kept.61")) & ~(QFile::ReadUser | QFile::WriteUser), permissions);
+  }
+
+  // Where the folder takes no new file, the file itself is written. Root may write
+  // anywhere, so as root the save runs in a child process under an unprivileged user.
+  void a_save_into_a_read_only_folder_writes_the_file_in_place() {
+    const QString locked = path("locked");
+    const QString file = path("locked/prog.61");
+    QVERIFY(QDir(folder_.path()).mkpath("locked"));
+    QVERIFY(write_bytes(file, "old\r\n"));
+    const uid_t nobody = 65534;
+    if (geteuid() == 0) {
+      QVERIFY(chown(qPrintable(file), nobody, nobody) == 0);
+      QFile::setPermissions(folder_.path(), QFile::permissions(folder_.path()) | QFile::ExeOther);
+    }
+    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    editor_.setPlainText(u("51"));
+    bool saved = false;
+    if (geteuid() == 0) {
+      const pid_t child = fork();
+      if (child == 0) {
+        const bool ok = setgid(nobody) == 0 && setuid(nobody) == 0 && save_editor_to(editor_, file).isEmpty();
+        _exit(ok ? 0 : 1);
+      }
+      int status = 0;
+      QVERIFY(child > 0 && waitpid(child, &status, 0) == child);
+      saved = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    } else {
+      saved = save_editor_to(editor_, file).isEmpty();
+    }
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(saved);
+    QCOMPARE(read_bytes(file), QByteArray("51\r\n"));
+  }
+};
+
+QTEST_MAIN(EditorFileTest)
+#include "editor_file_test.moc"

@@ -347,3 +347,23 @@ TEST(IndirectAddressing, Table) {
 
 }  // namespace
 }  // namespace mk61x
+
+namespace mk61x {
+namespace {
+
+// R(v) at the edges of its fast and slow paths agrees with the library's rounding.
+TEST(Rounding, RAgreesWithLlrintAtEveryEdge) {
+  const char* values[] = {"2.5", "3.5", "-2.5", "-0.5", "0.5", "2305843009213693951.5", "2305843009213693952.5",
+                          "2305843009213693953", "-2305843009213693952.5", "4611686018427387903.5",
+                          "4611686018427387904.5", "-4611686018427387904.5", "9223372036854775806.5",
+                          "9223372036854775807", "-9223372036854775807.5", "-9223372036854775808"};
+  for (const char* v : values) {
+    testing::EngineHarness h;
+    h.run("60 0E 0D 37 50", {.registers = {v}});  // Y = R0, X = 0, then X = R(X) OR R(Y)
+    const long double loaded = h.m().reg[0];
+    EXPECT_EQ(h.m().x, static_cast<long double>(std::llrint(loaded))) << v;
+  }
+}
+
+}  // namespace
+}  // namespace mk61x

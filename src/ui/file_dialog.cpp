@@ -16,6 +16,20 @@ QString qt_patterns(const QString& patterns) {
   return parts.isEmpty() ? QStringLiteral("*") : parts.join(u' ');
 }
 
+void prepare(QFileDialog& dialog, const FileQuestion& question) {
+  dialog.setWindowTitle(question.title);
+  dialog.setNameFilters(question.name_filters);
+  dialog.selectNameFilter(question.name_filter);
+  if (question.kind == FileDialogKind::Open) {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+  }
+  if (!question.file_name.isEmpty()) dialog.selectFile(question.file_name);
+}
+
 }  // namespace
 
 QStringList name_filters(const QString& filter) {
@@ -30,33 +44,27 @@ QStringList name_filters(const QString& filter) {
   return filters;
 }
 
-FileDialog::FileDialog(FileDialogKind kind, QString title, const QString& filter)
-    : kind_(kind), title_(std::move(title)), name_filters_(name_filters(filter)), name_filter_(name_filters_.value(0)) {}
-
-void FileDialog::prepare(QFileDialog& dialog) const {
-  dialog.setWindowTitle(title_);
-  dialog.setNameFilters(name_filters_);
-  dialog.selectNameFilter(name_filter_);
-  if (kind_ == FileDialogKind::Open) {
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-  } else {
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-  }
-  if (!file_name_.isEmpty()) dialog.selectFile(file_name_);
+std::optional<FileAnswer> ask_with_file_dialog(const FileQuestion& question, QWidget* parent) {
+  QFileDialog dialog(parent);
+  prepare(dialog, question);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return FileAnswer{dialog.selectedFiles().first(), dialog.selectedNameFilter()};
 }
 
-std::optional<QString> FileDialog::ask(QWidget* parent) {
-  QFileDialog dialog(parent);
-  prepare(dialog);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-    file_name_.clear();
+FileDialog::FileDialog(FileDialogKind kind, QString title, const QString& filter)
+    : question_{.kind = kind, .title = std::move(title), .name_filters = name_filters(filter)} {
+  question_.name_filter = question_.name_filters.value(0);
+}
+
+std::optional<QString> FileDialog::ask(QWidget* parent, const FileAsker& asker) {
+  std::optional<FileAnswer> answer = asker(question_, parent);
+  if (!answer) {
+    question_.file_name.clear();
     return std::nullopt;
   }
-  file_name_ = dialog.selectedFiles().first();
-  name_filter_ = dialog.selectedNameFilter();
-  return file_name_;
+  question_.file_name = answer->file_name;
+  question_.name_filter = answer->name_filter;
+  return answer->file_name;
 }
 
 }  // namespace mk61x::ui

@@ -9,7 +9,8 @@ namespace mk61x::ui {
 // no-break space (a cp1251 character) into a space.
 QStringList editor_lines(const QPlainTextEdit& editor) {
   static const QRegularExpression kLineBreak(QStringLiteral("[\\x{2029}\\x{2028}\\n]"));
-  return editor.document()->toRawText().split(kLineBreak);
+  const QString text = editor.document()->toRawText();
+  return text.isEmpty() ? QStringList() : text.split(kLineBreak);
 }
 
 void set_editor_lines(QPlainTextEdit& editor, const QStringList& lines) {

@@ -1,7 +1,7 @@
 #pragma once
 // The lines of the two multi-line editors, as the files and the transfers see them: the
 // text split at each line break, so a text that ends with a line break has an empty last
-// line (lines wrapped only for display stay one line).
+// line (lines wrapped only for display stay one line). An empty editor has no lines.
 #include <QStringList>
 
 class QPlainTextEdit;

@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-#include "ui/main_window.h"
+#include "ui/session.h"
 #include "ui/window_style.h"
 
 namespace mk61x::ui {
@@ -20,9 +20,8 @@ int run_program(QApplication& application, const QStringList& arguments) {
     return 0;
   }
   use_window_style(application);
-  MainWindow window;
-  window.show();
-  window.build_listing();
+  Session session;
+  session.show();
   return QApplication::exec();
 }
 

@@ -1,0 +1,53 @@
+#include "ui/file_buttons.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "ui/editor_file.h"
+#include "ui/main_window.h"
+#include "ui/qt_text.h"
+#include "ui/window_caption.h"
+
+namespace mk61x::ui {
+namespace {
+
+const QString kProgramFilter = QStringLiteral("HEX-code MK61 (*.61)|*.61|Code MK-61 (*.cod)|*.cod|All|*.*");
+const QString kRegisterFilter = QStringLiteral("All");
+
+}  // namespace
+
+FileButtons::FileButtons(MainWindow& window)
+    : QObject(&window),
+      window_(window),
+      entries_{{
+          {window.controls().load_program_button, FileDialog(FileDialogKind::Open, "Open program MK-61...", kProgramFilter),
+           Action::Load, window.controls().program_editor, &last_program_file_name_},
+          {window.controls().save_program_button, FileDialog(FileDialogKind::Save, "Save program...", kProgramFilter),
+           Action::Save, window.controls().program_editor, &last_program_file_name_},
+          {window.controls().load_registers_button, FileDialog(FileDialogKind::Open, "Open registers...", kRegisterFilter),
+           Action::Load, window.controls().register_editor, &last_register_file_name_},
+          {window.controls().save_registers_button, FileDialog(FileDialogKind::Save, "Save registers...", kRegisterFilter),
+           Action::Save, window.controls().register_editor, &last_register_file_name_},
+      }},
+      reporter_([this](const QString& text) { QMessageBox::warning(&window_, task_bar_title(), text); }) {
+  for (Entry& entry : entries_) {
+    connect(entry.button, &QPushButton::clicked, this, [this, &entry] { press(entry); });
+  }
+  using Data = EngineContainer::Data;
+  auto& data = window.engine().data;
+  data[static_cast<std::size_t>(Data::ProgramFileName)] = [this] { return TData(to_cp1251(last_program_file_name_)); };
+  data[static_cast<std::size_t>(Data::RegisterFileName)] = [this] { return TData(to_cp1251(last_register_file_name_)); };
+}
+
+void FileButtons::press(Entry& entry) {
+  const std::optional<QString> name = entry.dialog.ask(&window_, asker_);
+  if (!name) return;
+  *entry.last_name = *name;
+  report(entry.action == Action::Load ? load_file_into(*entry.editor, *name) : save_editor_to(*entry.editor, *name));
+}
+
+void FileButtons::report(const QString& text) const {
+  if (!text.isEmpty()) reporter_(text);
+}
+
+}  // namespace mk61x::ui

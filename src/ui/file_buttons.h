@@ -1,0 +1,60 @@
+#pragma once
+// The four file buttons: each shows its own dialog, kept from its first use, and loads or
+// saves its editor with the confirmed name. The names confirmed last in the program
+// dialogs and in the register dialogs are offered to the engine (its data 6 and 7).
+//
+// Who asks for a file name and how the user is told of a failure can be replaced, so
+// that the tests open no dialog and no message box.
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "ui/file_dialog.h"
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace mk61x::ui {
+
+class MainWindow;
+
+class FileButtons : public QObject {
+  Q_OBJECT
+ public:
+  using Reporter = std::function<void(const QString& text)>;
+
+  enum class Button { LoadProgram, SaveProgram, LoadRegisters, SaveRegisters };
+  static constexpr std::size_t kButtons = 4;
+
+  explicit FileButtons(MainWindow& window);
+
+  void set_asker(FileAsker asker) { asker_ = std::move(asker); }
+  void set_reporter(Reporter reporter) { reporter_ = std::move(reporter); }
+
+  const FileDialog& dialog(Button which) const { return entries_[static_cast<std::size_t>(which)].dialog; }
+  const QString& last_program_file_name() const { return last_program_file_name_; }
+  const QString& last_register_file_name() const { return last_register_file_name_; }
+
+ private:
+  enum class Action { Load, Save };
+  struct Entry {
+    QPushButton* button;
+    FileDialog dialog;
+    Action action;
+    QPlainTextEdit* editor;
+    QString* last_name;
+  };
+
+  void press(Entry& entry);
+  void report(const QString& text) const;
+
+  MainWindow& window_;
+  QString last_program_file_name_;
+  QString last_register_file_name_;
+  std::array<Entry, kButtons> entries_;
+  FileAsker asker_ = ask_with_file_dialog;
+  Reporter reporter_;  // a message box over the window
+};
+
+}  // namespace mk61x::ui

@@ -1,0 +1,199 @@
+// The four file buttons, with a stand-in for the platform dialog: each dialog's title, kind
+// and filters, the name and filter entry it starts with after a confirmation and after a
+// cancel, the last file names offered to the engine; program files saved, loaded and saved
+// again byte for byte, a LF-only UTF-8 file loaded line by line and stored, failures told.
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "session_fixture.h"
+#include "test_support.h"
+#include "ui/file_buttons.h"
+#include "ui/qt_text.h"
+
+using mk61x::EngineContainer;
+using mk61x::TData;
+using mk61x::testing::cp;
+using mk61x::testing::u;
+using mk61x::ui::FileAnswer;
+using mk61x::ui::FileButtons;
+using mk61x::ui::FileDialogKind;
+using mk61x::ui::FileQuestion;
+using Button = FileButtons::Button;
+
+namespace {
+
+const QStringList kProgramFilters = {"HEX-code MK61 (*.61)", "Code MK-61 (*.cod)", "All (*)"};
+const QStringList kRegisterFilters = {"All (*)"};
+
+QByteArray read_bytes(const QString& name) {
+  QFile file(name);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+QStringList texts_of(const std::vector<std::string>& items) {
+  QStringList list;
+  for (const std::string& item : items) list << mk61x::ui::to_qstring(item);
+  return list;
+}
+
+bool write_bytes(const QString& name, const QByteArray& bytes) {
+  QFile file(name);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Button)
+Q_DECLARE_METATYPE(FileDialogKind)
+
+class FileButtonsTest : public QObject, mk61x::testing::SessionFixture {
+  Q_OBJECT
+  QTemporaryDir folder_;
+  std::vector<FileQuestion> questions_;
+  std::vector<std::optional<FileAnswer>> answers_;  // given in turn; nothing is a cancel
+  QStringList reports_;
+
+  FileButtons& buttons() { return session().file_buttons(); }
+  QString path(const char* name) const { return folder_.filePath(QString::fromUtf8(name)); }
+  QPushButton* button(Button which) {
+    const mk61x::ui::MainWindowControls& controls = c();
+    const std::array all = {controls.load_program_button, controls.save_program_button,
+                            controls.load_registers_button, controls.save_registers_button};
+    return all[static_cast<std::size_t>(which)];
+  }
+  // Presses the button with the dialog answering `answer`.
+  void press(Button which, std::optional<FileAnswer> answer) {
+    answers_.push_back(std::move(answer));
+    button(which)->click();
+  }
+  void press(Button which, const QString& file) { press(which, FileAnswer{file, u("All (*)")}); }
+  QString offered(EngineContainer::Data which) {
+    return mk61x::ui::to_qstring(engine().data[static_cast<std::size_t>(which)]().to_text());
+  }
+
+ private slots:
+  void init() {
+    QVERIFY(start());
+    questions_.clear();
+    answers_.clear();
+    reports_.clear();
+    buttons().set_asker([this](const FileQuestion& question, QWidget* parent) {
+      questions_.push_back(question);
+      [&] { QCOMPARE(parent, &window()); }();
+      std::optional<FileAnswer> answer = answers_.front();
+      answers_.erase(answers_.begin());
+      return answer;
+    });
+    buttons().set_reporter([this](const QString& text) { reports_ << text; });
+  }
+  void cleanup() { stop(); }
+
+  void each_dialog_remembers_its_last_name_and_filter_data() {
+    QTest::addColumn<Button>("which");
+    QTest::addColumn<FileDialogKind>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("filters");
+    QTest::addColumn<int>("name_data");
+    QTest::addColumn<int>("other_name_data");
+    using Data = EngineContainer::Data;
+    const int program = int(Data::ProgramFileName);
+    const int registers = int(Data::RegisterFileName);
+    QTest::newRow("load program") << Button::LoadProgram << FileDialogKind::Open << u("Open program MK-61...")
+                                  << kProgramFilters << program << registers;
+    QTest::newRow("save program") << Button::SaveProgram << FileDialogKind::Save << u("Save program...")
+                                  << kProgramFilters << program << registers;
+    QTest::newRow("load registers") << Button::LoadRegisters << FileDialogKind::Open << u("Open registers...")
+                                    << kRegisterFilters << registers << program;
+    QTest::newRow("save registers") << Button::SaveRegisters << FileDialogKind::Save << u("Save registers...")
+                                    << kRegisterFilters << registers << program;
+  }
+  void each_dialog_remembers_its_last_name_and_filter() {
+    QFETCH(Button, which);
+    QFETCH(FileDialogKind, kind);
+    QFETCH(QString, title);
+    QFETCH(QStringList, filters);
+    QFETCH(int, name_data);
+    QFETCH(int, other_name_data);
+    const QString file = path("Файл 1.cod");
+    QVERIFY(write_bytes(file, "51\r\n"));
+
+    press(which, FileAnswer{file, filters.last()});
+    press(which, std::nullopt);
+    press(which, std::nullopt);
+    QCOMPARE(questions_.size(), std::size_t{3});
+    for (const FileQuestion& question : questions_) {
+      QCOMPARE(question.kind, kind);
+      QCOMPARE(question.title, title);
+      QCOMPARE(question.name_filters, filters);
+    }
+    QCOMPARE(questions_[0].name_filter, filters.first());  // the first entry at first
+    QCOMPARE(questions_[0].file_name, QString());
+    QCOMPARE(questions_[1].name_filter, filters.last());  // then what was confirmed
+    QCOMPARE(questions_[1].file_name, file);
+    QCOMPARE(questions_[2].name_filter, filters.last());  // a cancel forgets the name only
+    QCOMPARE(questions_[2].file_name, QString());
+
+    QCOMPARE(offered(EngineContainer::Data(name_data)), file);  // a cancel does nothing else
+    QCOMPARE(offered(EngineContainer::Data(other_name_data)), QString());
+    QVERIFY(reports_.isEmpty());
+  }
+
+  // The program dialogs share the last program file name; each dialog keeps its own name.
+  void the_last_name_is_the_one_confirmed_last() {
+    QVERIFY(write_bytes(path("a.61"), "51\r\n"));
+    press(Button::LoadProgram, path("a.61"));
+    press(Button::SaveProgram, path("b.61"));
+    QCOMPARE(offered(EngineContainer::Data::ProgramFileName), path("b.61"));
+    QCOMPARE(buttons().dialog(Button::LoadProgram).file_name(), path("a.61"));
+    press(Button::LoadProgram, std::nullopt);
+    QCOMPARE(offered(EngineContainer::Data::ProgramFileName), path("b.61"));
+    QCOMPARE(buttons().dialog(Button::SaveProgram).file_name(), path("b.61"));
+  }
+
+  void typed_cyrillic_mnemonics_save_load_and_save_the_same_bytes() {
+    type_lines(c().program_editor, {"ИП0", "x-П1", "; сумма", "С/П"});
+    press(Button::SaveProgram, path("prog.61"));
+    const QByteArray first = read_bytes(path("prog.61"));
+    QCOMPARE(first, QByteArray::fromStdString(cp("ИП0\r\nx-П1\r\n; сумма\r\nС/П\r\n")));
+    c().program_editor->setPlainText(u("other"));
+    press(Button::LoadProgram, path("prog.61"));
+    QCOMPARE(c().program_editor->toPlainText(), u("ИП0\nx-П1\n; сумма\nС/П\n"));
+    press(Button::SaveProgram, path("again.61"));
+    QCOMPARE(read_bytes(path("again.61")), first);
+    QVERIFY(reports_.isEmpty());
+  }
+
+  void a_lf_only_utf8_file_loads_line_by_line() {
+    QVERIFY(write_bytes(path("unix.61"), "ИП0\nx-П1\nС/П\n"));
+    press(Button::LoadProgram, path("unix.61"));
+    QCOMPARE(c().program_editor->toPlainText(), u("ИП0\nx-П1\nС/П\n"));
+    c().store_program_button->click();
+    QTRY_COMPARE(c().listing_box->count(), 3);
+    QCOMPARE(texts_of(engine().program_list().items()), (QStringList{"60", "41", "50"}));
+  }
+
+  void register_files_save_and_load() {
+    c().register_editor->setPlainText(u("0:  1.5\na:  7\n"));
+    press(Button::SaveRegisters, path("regs"));
+    QCOMPARE(read_bytes(path("regs")), QByteArray("0:  1.5\r\na:  7\r\n"));
+    c().register_editor->clear();
+    press(Button::LoadRegisters, path("regs"));
+    QCOMPARE(c().register_editor->toPlainText(), u("0:  1.5\na:  7\n"));
+  }
+
+  void failures_are_told_and_change_nothing() {
+    QVERIFY(write_bytes(path("old.61"), "51\r\n"));
+    QVERIFY(QDir(folder_.path()).mkpath("folder"));
+    c().program_editor->setPlainText(u("stop"));
+    press(Button::SaveProgram, path("folder"));
+    press(Button::LoadProgram, path("gone.61"));
+    QCOMPARE(reports_.size(), 2);
+    QVERIFY2(reports_[0].contains(u("was not saved")), qPrintable(reports_[0]));
+    QVERIFY2(reports_[1].contains(u("no such file")), qPrintable(reports_[1]));
+    QCOMPARE(c().program_editor->toPlainText(), u("stop"));
+    QCOMPARE(read_bytes(path("old.61")), QByteArray("51\r\n"));
+  }
+};
+
+QTEST_MAIN(FileButtonsTest)
+#include "file_buttons_test.moc"

@@ -1,0 +1,278 @@
+// Runs driven through the whole window: a typed program stored, run and read back; the
+// three ways to start a run; an error that sets "Error" blinking; "Output" seen while the
+// run goes on and "Input" reading what was typed meanwhile; an endless loop halted by Esc,
+// by С/П or by closing the window, with the window busy meanwhile and the run going on
+// exactly where it halted.
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+#include "session_fixture.h"
+#include "ui/error_blinker.h"
+#include "ui/hiOrvEdit.h"
+#include "ui/run_control.h"
+#include "ui/sizing_label.h"
+#include "ui/stack_panel.h"
+
+using mk61x::EngineContainer;
+using mk61x::RunEnd;
+using mk61x::TData;
+using mk61x::testing::u;
+using mk61x::ui::StackPanel;
+using Register = StackPanel::Register;
+
+namespace {
+
+// Calls `act` at the first handling of window messages from now on: inside the run that
+// the caller starts next, at its first check or "Output".
+void during_the_run(std::function<void()> act) { QTimer::singleShot(0, std::move(act)); }
+
+// An endless counter: 1, +, БП 00.
+constexpr std::initializer_list<const char*> kEndlessLoop = {"01", "10", "51", "00"};
+// Far more codes than any halt here needs: a halt that does not come ends the run there
+// instead of hanging the test.
+constexpr std::uint64_t kSafetyBudget = 1u << 24;
+
+enum class Halt { EscInInputBox, EscOnRunButton, RunButtonClick, Close };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Halt)
+
+class RunControlTest : public QObject, mk61x::testing::SessionFixture {
+  Q_OBJECT
+
+  // What the window looked like while the run was going on.
+  struct BusyView {
+    bool running = false;
+    QString status;
+    QStringList enabled;   // of the controls that take input
+    QStringList disabled;
+  };
+  BusyView look_while_running() {
+    BusyView view;
+    view.running = session().run_control().running();
+    view.status = c().status_label->text();
+    for (const char* name : {"InputBox", "RunButton", "StepBox", "StackBoxX", "StoreProgramButton", "ProgramEditor",
+                             "RegisterEditor", "ListingBox", "NumbersCheck", "DegreesRadio", "ClearAllButton",
+                             "FetchProgramButton", "SaveProgramButton"}) {
+      auto* control = window().findChild<QWidget*>(u(name));
+      (control->isEnabled() ? view.enabled : view.disabled) << u(name);
+    }
+    return view;
+  }
+  QString box(Register which) { return c().stack_panel->text(which); }
+  void halted_by_the_user() {
+    QCOMPARE(engine().engine().last_report().end, RunEnd::Interrupted);
+    QVERIFY(engine().engine().last_report().steps_executed < engine().engine().limits.step_budget);
+  }
+
+ private slots:
+  void init() {
+    QVERIFY(start());
+    engine().engine().limits.step_budget = kSafetyBudget;
+  }
+  void cleanup() { stop(); }
+
+  void a_typed_program_is_stored_run_and_read_back() {
+    type_lines(c().program_editor, {"2", "В|", "3", "+", "x-П0", "С/П"});
+    c().store_program_button->click();
+    QCOMPARE(c().banner_label->text(), u("Ждите!"));
+    QTRY_COMPARE(c().listing_box->count(), 6);  // the assembler's timers have run
+    QCOMPARE(listing().last(), u("005:  50   |    C/П  "));
+    QCOMPARE(c().banner_label->text(), QString());
+    QCOMPARE(c().status_label->text(), u("6"));
+
+    c().sci_check->click();  // register values as numbers
+    c().run_button->click();
+    QCOMPARE(box(Register::X), u("5"));
+    QCOMPARE(box(Register::Bx), u("3"));
+    QCOMPARE(c().step_box->text(), u("6"));  // the step after С/П
+    QCOMPARE(c().register_editor->toPlainText().section(u'\n', 0, 0), u("0:  5"));
+    QCOMPARE(c().status_label->text(), u("6"));  // its usual text again
+    QVERIFY(!session().error_blinker().blinking());
+  }
+
+  // +, С/П over X "2" and Y "3": a box whose text equals the request's own is not taken,
+  // so Enter in the X box leaves the engine's X at 0.
+  void each_starter_runs_the_engine_data() {
+    QTest::addColumn<QString>("starter");
+    QTest::addColumn<QString>("x");
+    QTest::newRow("С/П") << u("RunButton") << u("5");
+    QTest::newRow("Enter in the step box") << u("StepBox") << u("5");
+    QTest::newRow("Enter in the X box") << u("StackBoxX") << u("3");
+    QTest::newRow("Enter in the T box") << u("StackBoxT") << u("5");
+  }
+  void each_starter_runs_the_engine() {
+    QFETCH(QString, starter);
+    QFETCH(QString, x);
+    load_program({"10", "50"});
+    c().stack_panel->set(Register::X, "2");
+    c().stack_panel->set(Register::Y, "3");
+    QWidget* control = window().findChild<QWidget*>(starter);
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+      button->click();
+    } else {
+      control->setFocus();
+      QTest::keyClick(control, Qt::Key_Return);
+    }
+    QCOMPARE(box(Register::X), x);
+    QCOMPARE(c().step_box->text(), u("2"));
+  }
+
+  void an_error_sets_error_blinking_until_a_stopper() {
+    load_program({"00", "13", "50"});  // 0, ÷: 0 / 0
+    mk61x::ui::ErrorBlinker& blinker = session().error_blinker();
+    c().run_button->click();
+    QVERIFY(blinker.blinking());
+    QCOMPARE(blinker.timer().interval(), 1000);
+    QCOMPARE(c().banner_label->text(), QString());
+    blinker.tick();
+    QCOMPARE(c().banner_label->text(), u("Error"));
+    QCOMPARE(c().step_box->text(), u("2"));
+    // Enter in the step box runs again and keeps it blinking; В/0 stops it.
+    QTest::keyClick(c().step_box, Qt::Key_Return);
+    QVERIFY(blinker.blinking());
+    c().return_button->click();
+    QVERIFY(!blinker.blinking());
+    QCOMPARE(c().banner_label->text(), QString());
+  }
+
+  void output_shows_its_value_data() {
+    QTest::addColumn<QStringList>("program");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("2.5") << QStringList{"02", "0A", "05", "5F", "50"} << u("2.5");
+    QTest::newRow("1/3") << QStringList{"01", "0E", "03", "13", "5F", "50"} << u("0.333333333333333");
+  }
+  void output_shows_its_value() {
+    QFETCH(QStringList, program);
+    QFETCH(QString, text);
+    engine().program_list().clear();
+    for (const QString& code : program) engine().program_list().append(code.toStdString());
+    c().run_button->click();
+    QCOMPARE(c().output_label->text(), text);
+  }
+
+  // Input, Output, БП 00: the Output label shows each value while the run goes on, and a
+  // value typed into the Input box meanwhile reaches the next "Input".
+  void output_and_input_while_the_run_goes_on() {
+    load_program({"3C", "5F", "51", "00"});
+    engine().engine().limits.step_budget = 1u << 12;  // messages are handled at every Output here
+    std::optional<BusyView> at_first_output;
+    bool seven_seen_while_running = false;
+    QTimer poll;
+    poll.setInterval(0);
+    connect(&poll, &QTimer::timeout, [&] {
+      if (!at_first_output) {
+        at_first_output = look_while_running();
+        at_first_output->status = c().output_label->text();
+        c().input_box->selectAll();
+        QTest::keyClicks(c().input_box, "7");
+      } else if (c().output_label->text() == u("7")) {
+        seven_seen_while_running = session().run_control().running();
+        QTest::keyClick(c().input_box, Qt::Key_Escape);
+      }
+    });
+    poll.start();
+    c().run_button->click();
+    poll.stop();
+
+    QVERIFY(at_first_output);
+    QVERIFY(at_first_output->running);
+    QCOMPARE(at_first_output->status, u("0"));  // the Output label at the first Output
+    QCOMPARE(at_first_output->enabled, (QStringList{"InputBox", "RunButton"}));
+    QVERIFY(seven_seen_while_running);
+    halted_by_the_user();
+    QCOMPARE(box(Register::X), u("7"));
+    QCOMPARE(engine().last_output(), TData(7.0));
+  }
+
+  void an_endless_loop_halts_data() {
+    QTest::addColumn<Halt>("halt");
+    QTest::newRow("Esc in the Input box") << Halt::EscInInputBox;
+    QTest::newRow("Esc on С/П") << Halt::EscOnRunButton;
+    QTest::newRow("С/П clicked") << Halt::RunButtonClick;
+    QTest::newRow("the window closed") << Halt::Close;
+  }
+  void an_endless_loop_halts() {
+    QFETCH(Halt, halt);
+    load_program(kEndlessLoop);
+    c().status_label->set_text("4");
+    c().step_box->setFocus();
+    c().register_editor->setPlainText("stale");
+    BusyView busy;
+    bool close_accepted = true;
+    during_the_run([&] {
+      busy = look_while_running();
+      switch (halt) {
+        case Halt::EscInInputBox: QTest::keyClick(c().input_box, Qt::Key_Escape); break;
+        case Halt::EscOnRunButton: QTest::keyClick(c().run_button, Qt::Key_Escape); break;
+        case Halt::RunButtonClick: QTest::mouseClick(c().run_button, Qt::LeftButton); break;
+        case Halt::Close: close_accepted = window().close(); break;
+      }
+    });
+    c().run_button->click();
+
+    QVERIFY(busy.running);
+    QCOMPARE(busy.status, u("вычисляю..."));
+    QCOMPARE(busy.enabled, (QStringList{"InputBox", "RunButton"}));
+    halted_by_the_user();
+    QVERIFY(!session().run_control().running());
+    // The results of the halt: the step of the next code, the stack, the registers.
+    QCOMPARE(c().step_box->text(), QString::number(engine().step()));
+    QCOMPARE(c().listing_box->currentRow(), engine().step());
+    QCOMPARE(box(Register::X), QString::number(engine().x(), 'g', 15));
+    QVERIFY(c().register_editor->toPlainText() != u("stale"));
+    // The window is itself again.
+    QCOMPARE(c().status_label->text(), u("4"));
+    QCOMPARE(look_while_running().disabled, QStringList());
+    QCOMPARE(window().isVisible(), halt != Halt::Close);
+    QVERIFY(!close_accepted || halt != Halt::Close);  // the close waited for the halt
+    if (halt != Halt::Close) QCOMPARE(QApplication::focusWidget(), c().step_box);
+  }
+
+  // Halted twice, by Esc and by С/П, the loop is where one run of as many codes would be.
+  void a_halted_run_goes_on_exactly_where_it_halted() {
+    load_program(kEndlessLoop);
+    std::uint64_t codes = 0;
+    during_the_run([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); });
+    c().run_button->click();
+    halted_by_the_user();
+    codes += engine().engine().last_report().steps_executed;
+    during_the_run([this] { QTest::mouseClick(c().run_button, Qt::LeftButton); });
+    c().run_button->click();
+    halted_by_the_user();
+    codes += engine().engine().last_report().steps_executed;
+
+    EngineContainer one_run;
+    for (const char* code : kEndlessLoop) one_run.program_list().append(code);
+    one_run.engine().limits.step_budget = codes;
+    one_run.run();
+    QCOMPARE(engine().step(), one_run.step());
+    QCOMPARE(engine().x(), one_run.x());
+    QCOMPARE(engine().y(), one_run.y());
+    QCOMPARE(c().step_box->text(), QString::number(one_run.step()));
+  }
+
+  // A run request during a run, from any starter, only halts it.
+  void a_request_during_a_run_starts_no_second_run() {
+    load_program(kEndlessLoop);
+    int step_reports = 0;
+    auto& step_event = engine().events[static_cast<std::size_t>(EngineContainer::Event::Step)];
+    step_event = [&, shown = step_event](const TData& step) {
+      ++step_reports;
+      shown(step);
+    };
+    during_the_run([this] {
+      emit window().runRequested(TData("0"));
+      emit window().runRequested(TData());
+    });
+    c().run_button->click();
+    halted_by_the_user();
+    QCOMPARE(step_reports, 2);  // the step taken at the start, the step of the halt
+  }
+};
+
+QTEST_MAIN(RunControlTest)
+#include "run_control_test.moc"

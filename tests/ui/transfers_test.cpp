@@ -1,0 +1,174 @@
+// The transfers between the editors and the engine, driven by their buttons: the program
+// text stored (the list emptied at once, "Ждите!", the status texts, the listing once the
+// assembler's timers have run), refused with both columns unchecked; the listing fetched
+// back and stored again; the register lines stored, as the headless runner stores them.
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "cli/transfers.h"
+#include "session_fixture.h"
+#include "test_support.h"
+#include "text/text_file.h"
+#include "ui/editor_file.h"
+#include "ui/error_blinker.h"
+#include "ui/qt_text.h"
+#include "ui/sizing_label.h"
+
+using mk61x::EngineContainer;
+using mk61x::testing::cp;
+using mk61x::testing::u;
+
+namespace {
+
+QStringList texts(const std::vector<std::string>& items) {
+  QStringList list;
+  for (const std::string& item : items) list << mk61x::ui::to_qstring(item);
+  return list;
+}
+
+}  // namespace
+
+class TransfersTest : public QObject, mk61x::testing::SessionFixture {
+  Q_OBJECT
+
+  QStringList program() { return texts(engine().program_list().items()); }
+  QStringList registers() { return texts(engine().register_list().items()); }
+
+ private slots:
+  void init() { QVERIFY(start()); }
+  void cleanup() { stop(); }
+
+  void store_program_shows_its_progress_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("status_at_once");
+    QTest::addColumn<QString>("banner_at_once");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QString>("status_after");
+    QTest::newRow("three lines") << u("stop\ngoto\n0\n") << u("вычисляю...") << u("Ждите!") << 3 << u("3");
+    QTest::newRow("one line") << u("stop") << u("-") << u("Ждите!") << 1 << u("1");
+    // A number line becomes one line per key: 2 . 5 /-/.
+    QTest::newRow("a number line") << u("A! -2.5") << u("вычисляю...") << u("Ждите!") << 4 << u("4");
+    // No prepared lines: the assembler has finished, and the listing with it, at once.
+    QTest::newRow("comments only") << u("; nothing\n\n") << u("-") << QString() << 0 << u("-");
+  }
+  void store_program_shows_its_progress() {
+    QFETCH(QString, text);
+    QFETCH(QString, status_at_once);
+    QFETCH(QString, banner_at_once);
+    QFETCH(int, steps);
+    QFETCH(QString, status_after);
+    load_program({"01", "02"});
+    c().program_editor->setPlainText(text);
+    c().store_program_button->click();
+    QCOMPARE(program(), QStringList());  // emptied at once; the codes come all together
+    QCOMPARE(c().status_label->text(), status_at_once);
+    QCOMPARE(c().banner_label->text(), banner_at_once);
+    QTRY_COMPARE(c().listing_box->count(), steps);
+    QTRY_COMPARE(c().banner_label->text(), QString());
+    QCOMPARE(c().status_label->text(), status_after);
+    QCOMPARE(qsizetype(engine().program_list().count()), steps);
+    QCOMPARE(c().program_editor->toPlainText(), text);  // the transfer leaves the text alone
+  }
+
+  void store_program_needs_the_code_or_the_mnemonic_column_data() {
+    QTest::addColumn<bool>("codes");
+    QTest::addColumn<bool>("mnemonics");
+    QTest::addColumn<bool>("stores");
+    QTest::newRow("both") << true << true << true;
+    QTest::newRow("mnemonics alone") << false << true << true;
+    QTest::newRow("codes alone") << true << false << true;
+    QTest::newRow("neither") << false << false << false;
+  }
+  void store_program_needs_the_code_or_the_mnemonic_column() {
+    QFETCH(bool, codes);
+    QFETCH(bool, mnemonics);
+    QFETCH(bool, stores);
+    load_program({"01", "02"});
+    c().codes_check->setChecked(codes);
+    c().mnemonics_check->setChecked(mnemonics);
+    const QStringList listing_before = listing();
+    c().program_editor->setPlainText(u("stop"));
+    c().store_program_button->click();
+    if (stores) {
+      QTRY_COMPARE(program(), QStringList{"50"});
+      QVERIFY(!session().error_blinker().blinking());
+    } else {
+      QVERIFY(session().error_blinker().blinking());
+      QCOMPARE(program(), (QStringList{"01", "02"}));
+      QCOMPARE(listing(), listing_before);
+      QCOMPARE(c().status_label->text(), u("2"));
+      QCOMPARE(c().banner_label->text(), QString());
+    }
+  }
+
+  // The listing, fetched as shown, reads back as the same program.
+  void fetch_puts_the_listing_into_the_editor() {
+    load_program({"50", "51", "00", "6F", "0E"});
+    c().numbers_check->click();
+    c().numbers_check->click();
+    const QStringList shown = listing();
+    c().fetch_program_button->click();
+    QCOMPARE(c().program_editor->toPlainText(), shown.join(u'\n') + u'\n');
+    c().store_program_button->click();
+    QTRY_COMPARE(c().banner_label->text(), QString());
+    QCOMPARE(program(), (QStringList{"50", "51", "00", "6F", "0E"}));
+    QCOMPARE(listing(), shown);
+  }
+
+  void fetch_of_an_empty_listing_empties_the_editor() {
+    c().fetch_program_button->click();
+    QCOMPARE(c().program_editor->toPlainText(), QString());
+  }
+
+  void store_registers_takes_the_text_after_the_colon_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("name and value") << u("0:  1.5\na:  7\nx") << QStringList{"1.5", "7", "x"};
+    QTest::newRow("after the first colon only") << u("12:30: 4") << QStringList{"30: 4"};
+    QTest::newRow("a final line break") << u("1\n2\n") << QStringList{"1", "2", ""};
+    QTest::newRow("blanks and control characters trimmed") << u("0: \t 5 \t\n") << QStringList{"5", ""};
+    QTest::newRow("a colon last") << u("b:") << QStringList{""};
+    QTest::newRow("Cyrillic") << u("0:  ИП") << QStringList{"ИП"};
+    QTest::newRow("empty editor") << QString() << QStringList{};
+  }
+  void store_registers_takes_the_text_after_the_colon() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, values);
+    engine().register_list().append("9");
+    c().register_editor->setPlainText(text);
+    c().store_registers_button->click();
+    QCOMPARE(registers(), values);
+    // The register view is rebuilt from what was stored.
+    QCOMPARE(c().register_count_label->text(), QString::number(engine().register_count()));
+    QCOMPARE(c().last_register_label->text(), values.isEmpty() ? u("-") : QString::number(values.size() - 1));
+  }
+
+  // A register file loaded and stored gives the registers the headless runner gives it.
+  void a_register_file_stores_as_the_headless_runner_stores_it_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("the register view's lines") << QByteArray("0:  1.5\r\na:  7\r\nx\r\n");
+    QTest::newRow("no final line break") << QByteArray("0:  1\r\n1:  2");
+    QTest::newRow("LF, UTF-8") << QByteArray("0:  ИП\n1: 2\n");
+    QTest::newRow("an empty line") << QByteArray("\r\n");
+    QTest::newRow("empty") << QByteArray();
+  }
+  void a_register_file_stores_as_the_headless_runner_stores_it() {
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir folder;
+    QFile file(folder.filePath("regs"));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    QCOMPARE(mk61x::ui::load_file_into(*c().register_editor, file.fileName()), QString());
+    c().store_registers_button->click();
+
+    EngineContainer headless;
+    mk61x::cli::store_registers(
+        headless, mk61x::cli::editor_lines_after_loading(mk61x::decode_file_text(bytes.toStdString()).lines));
+    QCOMPARE(registers(), texts(headless.register_list().items()));
+  }
+};
+
+QTEST_MAIN(TransfersTest)
+#include "transfers_test.moc"

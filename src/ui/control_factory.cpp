@@ -84,10 +84,13 @@ QWidget* make_widget(const ControlSpec& spec, QWidget* parent) {
   return nullptr;
 }
 
+// A disabled control keeps the style's grey, so that it looks disabled in any colour.
 void set_text_colour(QWidget* widget, QRgb colour) {
   QPalette palette = widget->palette();
-  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
-    palette.setColor(role, QColor::fromRgb(colour));
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+      palette.setColor(group, role, QColor::fromRgb(colour));
+    }
   }
   widget->setPalette(palette);
 }

@@ -173,6 +173,11 @@ class WindowControlsTest : public QObject {
     QCOMPARE(font.italic(), expected->font.italic);
     QCOMPARE(font.underline(), expected->font.underline);
     QCOMPARE(widget->palette().color(widget->foregroundRole()).rgb(), expected->font.colour);
+    // A control that takes input greys out when disabled (during a run), coloured or not.
+    if (expected->tab != 0) {
+      const QColor disabled = widget->palette().color(QPalette::Disabled, widget->foregroundRole());
+      QCOMPARE(disabled, QApplication::palette().color(QPalette::Disabled, widget->foregroundRole()));
+    }
 
     if (expected->tab == 0) {
       QCOMPARE(widget->focusPolicy(), Qt::NoFocus);

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev
   clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libqt6test6 libgl-dev
-  xvfb xauth imagemagick fonts-liberation
+  xvfb xauth imagemagick fonts-liberation xdotool
 )
 
 if [ "$(id -u)" -eq 0 ]; then

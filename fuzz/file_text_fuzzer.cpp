@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 
 #include "fuzz_support.h"
@@ -36,18 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   require(text.utf8 || text.unmapped == 0, "only UTF-8 has characters cp1251 cannot hold");
 
-  // Reading a file sets aside room for the largest file it takes: too slow to do for every
-  // input, and the bytes meet the same decoding.
-  if (std::hash<std::string_view>{}(bytes) % 16 == 0) {
-    {
-      std::ofstream out(scratch_file(), std::ios::binary | std::ios::trunc);
-      out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-    const FileReadResult read = read_text_file(scratch_file());
-    require(read.ok, "a small file reads");
-    require(read.text.lines == text.lines && read.text.utf8 == text.utf8 && read.text.unmapped == text.unmapped,
-            "a file reads as its bytes decode");
+  {
+    std::ofstream out(scratch_file(), std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
+  const FileReadResult read = read_text_file(scratch_file());
+  require(read.ok, "a small file reads");
+  require(read.text.lines == text.lines && read.text.utf8 == text.utf8 && read.text.unmapped == text.unmapped,
+          "a file reads as its bytes decode");
 
   const std::string written = encode_file_text(text.lines);
   if (!cp1251::looks_like_utf8(written)) {

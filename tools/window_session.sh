@@ -49,7 +49,8 @@ type_lines '; сумма квадратов 1..n, n в X' 'x-П0' 'Cx' 'x-П9' '
   'ИП9' 'С/П'
 shot 02-typed
 
-click 345 375  # StoreProgramButton
+# StoreProgramButton; the picture at once, while the assembler walks the lines.
+xdotool mousemove --window "$window" 345 375 click 1
 shot 03-storing
 pause 1.5
 shot 04-stored

@@ -160,13 +160,14 @@ class RunControlTest : public QObject, mk61x::testing::SessionFixture {
     load_program({"3C", "5F", "51", "00"});
     engine().engine().limits.step_budget = 1u << 12;  // messages are handled at every Output here
     std::optional<BusyView> at_first_output;
+    QString first_output;
     bool seven_seen_while_running = false;
     QTimer poll;
     poll.setInterval(0);
     connect(&poll, &QTimer::timeout, [&] {
       if (!at_first_output) {
         at_first_output = look_while_running();
-        at_first_output->status = c().output_label->text();
+        first_output = c().output_label->text();
         c().input_box->selectAll();
         QTest::keyClicks(c().input_box, "7");
       } else if (c().output_label->text() == u("7")) {
@@ -180,7 +181,7 @@ class RunControlTest : public QObject, mk61x::testing::SessionFixture {
 
     QVERIFY(at_first_output);
     QVERIFY(at_first_output->running);
-    QCOMPARE(at_first_output->status, u("0"));  // the Output label at the first Output
+    QCOMPARE(first_output, u("0"));
     QCOMPARE(at_first_output->enabled, (QStringList{"InputBox", "RunButton"}));
     QVERIFY(seven_seen_while_running);
     halted_by_the_user();

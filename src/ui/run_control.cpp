@@ -1,7 +1,6 @@
 #include "ui/run_control.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QKeyEvent>
 
 #include "ui/main_window.h"
@@ -28,7 +27,7 @@ RunControl::RunControl(MainWindow& window) : QObject(&window), window_(window) {
   // inside the stack panel and the angle group go with their container.
   for (const ControlSpec& spec : main_window_controls()) {
     if (spec.kind == ControlKind::Label || *spec.parent || stays_live(spec)) continue;
-    idle_controls_.push_back(window.findChild<QWidget*>(QString::fromUtf8(spec.name)));
+    controls_a_run_disables_.push_back(window.findChild<QWidget*>(QString::fromUtf8(spec.name)));
   }
   connect(&window, &MainWindow::runRequested, this, &RunControl::run);
 
@@ -68,7 +67,7 @@ void RunControl::enter_busy() {
   status_before_ = window_.controls().status_label->text();
   window_.controls().status_label->set_text(busy_status());
   disabled_.clear();
-  for (QWidget* control : idle_controls_) {
+  for (QWidget* control : controls_a_run_disables_) {
     disabled_.push_back({control, control->isEnabled()});
     control->setEnabled(false);
   }

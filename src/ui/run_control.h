@@ -46,7 +46,7 @@ class RunControl : public QObject {
   void leave_busy();
 
   MainWindow& window_;
-  std::vector<QWidget*> idle_controls_;  // the controls a run disables
+  std::vector<QWidget*> controls_a_run_disables_;
   std::vector<Disabled> disabled_;
   QPointer<QWidget> focus_before_;
   QString status_before_;

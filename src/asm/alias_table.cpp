@@ -10,23 +10,6 @@ namespace mk61x {
 
 namespace {
 
-// Rows end at a CR; an LF directly after a CR belongs to the line break. A lone LF stays.
-std::vector<std::string_view> split_rows(std::string_view text) {
-  std::vector<std::string_view> rows;
-  std::size_t begin = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r') continue;
-    rows.push_back(text.substr(begin, i - begin));
-    begin = i + 1;
-    if (begin < text.size() && text[begin] == '\n') {
-      ++begin;
-      ++i;
-    }
-  }
-  if (begin < text.size()) rows.push_back(text.substr(begin));
-  return rows;
-}
-
 AliasTable::Row parse_row(std::string_view stored) {
   const std::string row = upper(stored);
   const std::string_view view = row;
@@ -48,7 +31,7 @@ AliasTable::Row parse_row(std::string_view stored) {
 }  // namespace
 
 AliasTable::AliasTable(std::string_view text) {
-  for (std::string_view stored : split_rows(text)) rows_.push_back(parse_row(stored));
+  for (std::string_view stored : split_at_cr(text)) rows_.push_back(parse_row(stored));
   build_automaton();
 }
 

@@ -23,16 +23,7 @@ Scientific scientific(long double value) {
   std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
 
   std::copy(digits18, digits18 + 15, s.digits);
-  if (digits18[15] >= '5') {
-    int k = 14;
-    while (k >= 0 && s.digits[k] == '9') s.digits[k--] = '0';
-    if (k >= 0) {
-      ++s.digits[k];
-    } else {
-      s.digits[0] = '1';
-      ++exponent;
-    }
-  }
+  if (digits18[15] >= '5') round_up_last_digit(s.digits, 15, exponent);
   s.exponent = exponent;
   return s;
 }

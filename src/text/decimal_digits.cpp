@@ -19,6 +19,17 @@ namespace {
 constexpr std::int64_t kExponentBound = 1'000'000;
 }
 
+void round_up_last_digit(char* digits, int count, int& exponent) {
+  int k = count - 1;
+  while (k >= 0 && digits[k] == '9') digits[k--] = '0';
+  if (k >= 0) {
+    ++digits[k];
+  } else {
+    digits[0] = '1';
+    ++exponent;
+  }
+}
+
 void DecimalDigits::push_digit(char digit, bool fraction) {
   any_digit_ = true;
   if (digit_count() < kMaxDigits) {

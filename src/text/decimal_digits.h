@@ -12,6 +12,10 @@ namespace mk61x {
 // The "C" locale, created once: number texts always use "." whatever the user's locale.
 locale_t c_locale();
 
+// Adds one unit in the last place of `count` decimal digits ("1.49" -> "1.50"); a carry out
+// of the first digit gives "1000..." and raises the decimal exponent.
+void round_up_last_digit(char* digits, int count, int& exponent);
+
 class DecimalDigits {
  public:
   // Appends one digit '0'..'9'; `fraction` tells that it stands after the decimal point.

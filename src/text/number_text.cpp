@@ -83,17 +83,8 @@ Rounded round_to_15(double magnitude) {
   scientific(magnitude, 14, r.digits, r.exponent);
   if (is_exact_tie_at_15(magnitude)) {
     // Half away from zero: take the truncated digits and add one unit in the last place.
-    int exponent = 0;
-    scientific(magnitude, 16, r.digits, exponent);
-    r.exponent = exponent;
-    int k = 14;
-    while (k >= 0 && r.digits[k] == '9') r.digits[k--] = '0';
-    if (k >= 0) {
-      ++r.digits[k];
-    } else {
-      r.digits[0] = '1';
-      ++r.exponent;
-    }
+    scientific(magnitude, 16, r.digits, r.exponent);
+    round_up_last_digit(r.digits, 15, r.exponent);
   }
   return r;
 }

@@ -11,6 +11,17 @@ std::string upper(std::string_view text) {
   return out;
 }
 
+std::vector<std::string_view> split_at_cr(std::string_view text) {
+  std::vector<std::string_view> lines;
+  for (;;) {
+    const std::size_t cr = text.find('\r');
+    lines.push_back(text.substr(0, cr));
+    if (cr == std::string_view::npos) return lines;
+    text.remove_prefix(cr + 1);
+    if (!text.empty() && text.front() == '\n') text.remove_prefix(1);
+  }
+}
+
 std::string_view trim(std::string_view text) {
   while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);

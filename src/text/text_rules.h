@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mk61x {
 
@@ -20,6 +21,10 @@ std::string upper(std::string_view text);
 
 // Characters with codes 0 to 32 count as blanks.
 constexpr bool is_blank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+// The line rule of the built-in tables: a line ends at a CR, an LF right after a CR belongs
+// to the break, and the text after the last CR is the last line. A lone LF stays.
+std::vector<std::string_view> split_at_cr(std::string_view text);
 
 // Removes blanks from both ends.
 std::string_view trim(std::string_view text);

@@ -56,6 +56,7 @@ void check_register_text(long double value) {
   const std::string text = register_text(value);
   if (!std::isfinite(value)) {
     require(text == "Nan" || text == "+Inf" || text == "-Inf", "no digits for values without them");
+    require(register_text(read_register_item(text)) == text, "a register text reads back to itself");
     return;
   }
   require(text.size() == 23 && text[2] == '.' && text[17] == 'E', "a register text has its 23-character form");
@@ -84,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(!std::isnan(number), "no text reads as NaN");
   check_box_text(number);
   const long double item = read_register_item(text);
-  require(!std::isnan(item), "no register item reads as NaN");
+  require(!std::isnan(item) || text == "Nan", "only the write-back's own \"Nan\" reads as NaN");
   check_register_text(item);
   check_register_text(read_entry_text(text));
 

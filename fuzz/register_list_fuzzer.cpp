@@ -1,6 +1,6 @@
 // A register list of any items loads and is written back: every line of the written list
 // is a register text, the list has the length the write-back rule gives, and a second run
-// over the written list leaves it as it is (only infinities, which no item reads as, go to 0).
+// over the written list leaves it as it is, infinities included.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -13,7 +13,7 @@
 namespace mk61x::fuzz {
 namespace {
 
-bool is_infinity_text(const std::string& line) { return line == "+Inf" || line == "-Inf"; }
+bool is_text_without_digits(const std::string& line) { return line == "+Inf" || line == "-Inf" || line == "Nan"; }
 
 }  // namespace
 }  // namespace mk61x::fuzz
@@ -41,16 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const long double value = i < kRegisters && i < items.size() ? read_register_item(items[i]) : 0.0L;
     require(written[i] == register_text(value), "each line is the register text of its item");
-    require(written[i].size() == 23 || is_infinity_text(written[i]), "register texts are 23 characters long");
+    require(written[i].size() == 23 || is_text_without_digits(written[i]), "register texts are 23 characters long");
   }
 
   c.run();
   const std::vector<std::string>& again = c.register_list().items();
   require(again.size() == written.size(), "a second write-back keeps the length");
-  for (std::size_t i = 0; i < again.size(); ++i) {
-    const bool becomes_zero = is_infinity_text(written[i]) && i < kRegisters;
-    require(again[i] == (becomes_zero ? register_text(0.0L) : written[i]),
-            "a written register text reads back to itself");
-  }
+  require(again == written, "a written register text reads back to itself");
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "engine/item_reading.h"
 
+#include <limits>
 #include <optional>
 
 #include "engine/machine.h"
@@ -110,7 +111,14 @@ std::string upper_latin(std::string_view s) {
 
 }  // namespace
 
-long double read_register_item(std::string_view item) { return read_decimal(item); }
+long double read_register_item(std::string_view item) {
+  // The write-back's own texts for values without digits read back as those values, so a
+  // register file the engine wrote keeps them.
+  if (item == "+Inf") return std::numeric_limits<long double>::infinity();
+  if (item == "-Inf") return -std::numeric_limits<long double>::infinity();
+  if (item == "Nan") return std::numeric_limits<long double>::quiet_NaN();
+  return read_decimal(item);
+}
 
 long double read_entry_text(std::string_view text) {
   if (auto fast = read_short_entry(text)) return *fast;

@@ -10,7 +10,8 @@ namespace mk61x {
 // decimal point, an optional exponent ("E" or "e", optional sign, digits). Beyond the
 // extended range it gives ±infinity, far below it 0. An item that is not well formed gives
 // the digits seen before the offending character as a whole number (no point, sign or
-// exponent), as register files written for this program have always been read.
+// exponent), as register files written for this program have always been read. The
+// write-back's texts "+Inf", "-Inf" and "Nan" read back as the values they stand for.
 long double read_register_item(std::string_view item);
 
 // The entry text of digit entry (digits and points), read the same way.

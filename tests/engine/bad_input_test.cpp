@@ -19,10 +19,10 @@ using testing::EngineHarness;
 
 constexpr long double kInf = std::numeric_limits<long double>::infinity();
 constexpr long double kDenormMin = std::numeric_limits<long double>::denorm_min();
-const std::string kZeroText = register_text(0.0L);
 
-// The same value, with -0 told apart from +0.
+// The same value, with -0 told apart from +0; NaN is the same as NaN.
 ::testing::AssertionResult Same(long double expected, long double actual) {
+  if (std::isnan(expected) && std::isnan(actual)) return ::testing::AssertionSuccess();
   if (expected == actual && std::signbit(expected) == std::signbit(actual)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "expected " << register_text(expected) << ", got " << register_text(actual);
 }
@@ -94,22 +94,24 @@ TEST(BadRegisterItems, ReadToTheNearestExtendedValue) {
       {"1.9e-4951", kDenormMin},
       {"-1.9e-4951", -kDenormMin},
       {" 3.64519953188247E-4951", kDenormMin},
-      // Texts for values without digits are no numbers at all.
-      {"NaN", 0}, {"nan", 0}, {"inf", 0}, {"-Inf", 0}, {"Infinity", 0},
+      // The write-back's texts for values without digits read back as those values; other
+      // spellings are no numbers at all.
+      {"+Inf", kInf}, {"-Inf", -kInf}, {"Nan", std::numeric_limits<long double>::quiet_NaN()},
+      {"NaN", 0}, {"nan", 0}, {"inf", 0}, {" +Inf", 0}, {"Infinity", 0},
   };
   for (const auto& c : cases) EXPECT_TRUE(Same(c.value, read_register_item(c.item))) << c.item.substr(0, 30);
 }
 
-TEST(BadRegisterItems, AnInfiniteRegisterIsWrittenAsATextTheNextRunReadsAsZero) {
+// An infinite register written back as "+Inf" is read as infinity by the next run, not
+// lost as 0.
+TEST(BadRegisterItems, AnInfiniteRegisterReadsBackAsWritten) {
   EngineHarness h;
   h.run("50", {.registers = {"1e5000", "-1e5000", "5"}});
   EXPECT_EQ(h.registers.items()[0], "+Inf");
   EXPECT_EQ(h.registers.items()[1], "-Inf");
   const std::vector<std::string> written = h.registers.items();
   h.run("50", {.registers = written});
-  EXPECT_EQ(h.registers.items()[0], kZeroText);
-  EXPECT_EQ(h.registers.items()[1], kZeroText);
-  EXPECT_EQ(h.registers.items()[2], " 5.00000000000000E+0000");
+  EXPECT_EQ(h.registers.items(), written);
 }
 
 TEST(BadRegisterItems, RecalledValuesMeetTheOverflowCheck) {

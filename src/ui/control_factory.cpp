@@ -16,7 +16,7 @@
 namespace mk61x::ui {
 namespace {
 
-QWidget* make_label(const ControlSpec& spec, QWidget* parent) {
+QWidget* make_label(const ControlRow& spec, QWidget* parent) {
   auto* label = new SizingLabel(spec.place, spec.centred, parent);
   if (qAlpha(spec.background) != 0) {
     QPalette palette = label->palette();
@@ -27,7 +27,7 @@ QWidget* make_label(const ControlSpec& spec, QWidget* parent) {
   return label;
 }
 
-QWidget* make_text_box(const ControlSpec& spec, QWidget* parent) {
+QWidget* make_text_box(const ControlRow& spec, QWidget* parent) {
   auto* box = new THIOrvEdit(QString::fromUtf8(spec.text), parent);
   if (spec.flat_border) box->setStyleSheet(QStringLiteral("border: 1px solid black; background: palette(base);"));
   return box;
@@ -62,13 +62,13 @@ QWidget* make_picture_button(QWidget* parent) {
 }
 
 template <typename Button>
-QWidget* make_check_button(const ControlSpec& spec, QWidget* parent) {
+QWidget* make_check_button(const ControlRow& spec, QWidget* parent) {
   auto* button = new Button(QString::fromUtf8(spec.text), parent);
   button->setChecked(spec.checked);
   return button;
 }
 
-QWidget* make_widget(const ControlSpec& spec, QWidget* parent) {
+QWidget* make_widget(const ControlRow& spec, QWidget* parent) {
   switch (spec.kind) {
     case ControlKind::Label: return make_label(spec, parent);
     case ControlKind::Button: return new QPushButton(QString::fromUtf8(spec.text), parent);
@@ -97,7 +97,7 @@ void set_text_colour(QWidget* widget, QRgb colour) {
 
 }  // namespace
 
-QWidget* make_control(const ControlSpec& spec, QWidget* parent) {
+QWidget* make_control(const ControlRow& spec, QWidget* parent) {
   QWidget* widget = make_widget(spec, parent);
   widget->setObjectName(QString::fromUtf8(spec.name));
   widget->setFont(window_font(spec.font));

@@ -4,10 +4,10 @@
 // set by the window once all exist.
 #include <QWidget>
 
-#include "ui/control_spec.h"
+#include "ui/control_row.h"
 
 namespace mk61x::ui {
 
-QWidget* make_control(const ControlSpec& spec, QWidget* parent);
+QWidget* make_control(const ControlRow& spec, QWidget* parent);
 
 }  // namespace mk61x::ui

@@ -59,7 +59,7 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::build_controls() {
-  for (const ControlSpec& spec : main_window_controls()) {
+  for (const ControlRow& spec : main_window_controls()) {
     QWidget* parent = *spec.parent ? findChild<QWidget*>(QString::fromUtf8(spec.parent)) : this;
     Q_ASSERT(parent);
     make_control(spec, parent);
@@ -109,7 +109,7 @@ void MainWindow::bind_controls() {
 
 void MainWindow::set_tab_order() {
   std::vector<std::pair<int, QWidget*>> stops = controls_.stack_panel->tab_stops();
-  for (const ControlSpec& spec : main_window_controls()) {
+  for (const ControlRow& spec : main_window_controls()) {
     if (spec.tab != 0) stops.emplace_back(spec.tab, findChild<QWidget*>(QString::fromUtf8(spec.name)));
   }
   std::sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

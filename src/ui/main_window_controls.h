@@ -3,10 +3,10 @@
 // buttons it holds.
 #include <span>
 
-#include "ui/control_spec.h"
+#include "ui/control_row.h"
 
 namespace mk61x::ui {
 
-std::span<const ControlSpec> main_window_controls();
+std::span<const ControlRow> main_window_controls();
 
 }  // namespace mk61x::ui

@@ -13,7 +13,7 @@ namespace mk61x::ui {
 namespace {
 
 // The controls that stay live during a run: the Input box for "Input", С/П to halt it.
-bool stays_live(const ControlSpec& spec) {
+bool stays_live(const ControlRow& spec) {
   const QLatin1StringView name(spec.name);
   return name == QLatin1StringView("InputBox") || name == QLatin1StringView("RunButton");
 }
@@ -25,7 +25,7 @@ void process_pending_messages() { QCoreApplication::processEvents(QEventLoop::Al
 RunControl::RunControl(MainWindow& window) : QObject(&window), window_(window) {
   // Labels take no input; they keep showing the run's values at full colour. The controls
   // inside the stack panel and the angle group go with their container.
-  for (const ControlSpec& spec : main_window_controls()) {
+  for (const ControlRow& spec : main_window_controls()) {
     if (spec.kind == ControlKind::Label || *spec.parent || stays_live(spec)) continue;
     controls_a_run_disables_.push_back(window.findChild<QWidget*>(QString::fromUtf8(spec.name)));
   }

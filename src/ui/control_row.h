@@ -21,7 +21,7 @@ enum class ControlKind {
   StackPanel,     // StackPanel with its own five boxes
 };
 
-struct ControlSpec {
+struct ControlRow {
   const char* name;            // object name; the role, e.g. "RunButton"
   ControlKind kind;
   const char* text = "";       // UTF-8

@@ -267,7 +267,11 @@ TEST(AliasTableAutomaton, AgreesWithThePlainSearchOnSmallOverlappingTables) {
     for (int r = row_count(random); r > 0; --r) {
       if (!stored.empty()) stored += "\r\n";
       stored += std::to_string(10 + r) + " =";
-      for (int a = alias_count(random); a > 0; --a) stored += " " + word(alias_length(random)) + (a > 1 ? ";" : "");
+      for (int a = alias_count(random); a > 0; --a) {
+        stored += ' ';
+        stored += word(alias_length(random));
+        if (a > 1) stored += ';';
+      }
     }
     const AliasTable table(stored);
     const ReferenceLookup reference(stored);

@@ -7,11 +7,18 @@
 namespace mk61x {
 namespace {
 
+// Appends one event to a log: its kind, its value and a space.
+void note(std::string& log, char kind, THIOrvFOR::Value value) {
+  log += kind;
+  log += std::to_string(value);
+  log += ' ';
+}
+
 // Records the loop's events as "e0 e1 s2 ".
 struct Recorder {
   explicit Recorder(THIOrvFOR& loop) {
-    loop.onEvent = [this](THIOrvFOR::Value v) { log += "e" + std::to_string(v) + " "; };
-    loop.onStop = [this](THIOrvFOR::Value v) { log += "s" + std::to_string(v) + " "; };
+    loop.onEvent = [this](THIOrvFOR::Value v) { note(log, 'e', v); };
+    loop.onStop = [this](THIOrvFOR::Value v) { note(log, 's', v); };
   }
   std::string log;
 };
@@ -103,9 +110,9 @@ TEST(SteppingLoopElement, AHandlerMayStartTheLoopOverFromItsStopEvent) {
   loop.Start = 0;
   loop.End = 1;
   loop.Step = 1;
-  loop.onEvent = [&](THIOrvFOR::Value v) { log += "e" + std::to_string(v) + " "; };
+  loop.onEvent = [&](THIOrvFOR::Value v) { note(log, 'e', v); };
   loop.onStop = [&](THIOrvFOR::Value v) {
-    log += "s" + std::to_string(v) + " ";
+    note(log, 's', v);
     if (++rounds == 1) loop.doStart();
   };
   loop.doStart();

@@ -2,7 +2,7 @@
 
 #include "asm/assembler.h"
 #include "text/text_preprocessor.h"
-#include "text/text_rules.h"
+#include "text/register_listing_builder.h"
 
 namespace mk61x::cli {
 
@@ -26,12 +26,7 @@ void store_program_list(EngineContainer& engine, const std::vector<std::string>&
 
 void store_registers(EngineContainer& engine, const std::vector<std::string>& editor_lines) {
   engine.clear_registers();
-  for (const std::string& line : editor_lines) {
-    const std::size_t colon = line.find(':');
-    const std::string_view value = colon == std::string::npos ? std::string_view(line)
-                                                              : std::string_view(line).substr(colon + 1);
-    engine.register_list().append(std::string(trim(value)));
-  }
+  for (const std::string& line : editor_lines) engine.register_list().append(register_value_of_line(line));
 }
 
 }  // namespace mk61x::cli

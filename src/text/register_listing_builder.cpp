@@ -1,6 +1,7 @@
 #include "text/register_listing_builder.h"
 
 #include "text/number_text.h"
+#include "text/text_rules.h"
 
 namespace mk61x {
 
@@ -8,6 +9,11 @@ std::string register_name(std::size_t number) {
   if (number < 10) return std::string(1, static_cast<char>('0' + number));
   if (number < 15) return std::string(1, static_cast<char>('a' + (number - 10)));
   return std::to_string(number);
+}
+
+std::string register_value_of_line(std::string_view line) {
+  const std::size_t colon = line.find(':');
+  return std::string(trim(colon == std::string_view::npos ? line : line.substr(colon + 1)));
 }
 
 void RegisterListingBuilder::build(const ListObject& registers, bool raw_values, const LineSink& target) {

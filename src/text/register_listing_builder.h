@@ -15,6 +15,10 @@ std::string register_name(std::size_t number);
 // Between a register's name and its value.
 inline constexpr std::string_view kRegisterSeparator = ":  ";
 
+// The value a register line stores, read the other way round: the text after the line's
+// first ":" (all of it when there is none), trimmed. The name before the colon is not read.
+std::string register_value_of_line(std::string_view line);
+
 class RegisterListingBuilder {
  public:
   // Sent once per register with its name, after its line has been appended.

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "text/text_rules.h"
+#include "text/register_listing_builder.h"
 #include "ui/editor_lines.h"
 #include "ui/error_blinker.h"
 #include "ui/main_window.h"
@@ -24,12 +24,6 @@ StringList cp1251_lines(const QStringList& lines) {
 }
 
 }  // namespace
-
-std::string register_value(const std::string& line) {
-  const std::size_t colon = line.find(':');
-  const std::string_view value = colon == std::string::npos ? std::string_view(line) : std::string_view(line).substr(colon + 1);
-  return std::string(trim(value));
-}
 
 EngineTransfers::EngineTransfers(MainWindow& window, ErrorBlinker& blinker)
     : QObject(&window), window_(window), blinker_(blinker) {
@@ -70,7 +64,7 @@ void EngineTransfers::store_registers() {
   EngineContainer& engine = window_.engine();
   engine.clear_registers();
   for (const QString& line : editor_lines(*window_.controls().register_editor)) {
-    engine.register_list().append(register_value(to_cp1251(line)));
+    engine.register_list().append(register_value_of_line(to_cp1251(line)));
   }
   window_.refresh_register_view();
 }

@@ -4,7 +4,6 @@
 // finished), the listing fetched back into the program editor, and the register lines
 // stored into the engine's register list.
 #include <QObject>
-#include <string>
 
 class QString;
 
@@ -12,10 +11,6 @@ namespace mk61x::ui {
 
 class ErrorBlinker;
 class MainWindow;
-
-// The value a register line stores: the text after its first ":" (the whole line when it
-// has none), without the characters of code 32 or less at either end.
-std::string register_value(const std::string& line);
 
 class EngineTransfers : public QObject {
   Q_OBJECT

@@ -94,5 +94,13 @@ TEST(RegisterListing, StopEndsAfterTheCurrentRegister) {
   EXPECT_EQ(listing.build({"1", "2", "3", "4"}, true).size(), 4u);
 }
 
+// Register lines read back: the register transfer of the window and of the terminal.
+TEST(RegisterLines, TheValueIsTheTextAfterTheFirstColonTrimmed) {
+  struct Case { const char* line; const char* value; };
+  const Case cases[] = {{"0:  1.5", "1.5"}, {"a:  7", "7"},     {"x", "x"},       {"12:30: 4", "30: 4"},
+                        {"b:", ""},         {"0: \t 5 \t", "5"}, {"", ""},         {"  -2  ", "-2"}};
+  for (const auto& c : cases) EXPECT_EQ(register_value_of_line(c.line), c.value) << c.line;
+}
+
 }  // namespace
 }  // namespace mk61x

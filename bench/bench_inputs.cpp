@@ -5,7 +5,7 @@
 
 #include "engine/code_table.h"
 #include "engine/register_text.h"
-#include "text/cp1251.h"
+#include "base/cp1251.h"
 
 namespace mk61x::bench {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "text/cp1251.h"
+#include "base/cp1251.h"
 #include "text/text_file.h"
 
 namespace mk61x::fuzz {

@@ -8,7 +8,7 @@
 #include "engine/item_reading.h"
 #include "engine/register_text.h"
 #include "fuzz_support.h"
-#include "text/number_text.h"
+#include "base/number_text.h"
 
 namespace mk61x::fuzz {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/list_object.h"
+#include "base/list_object.h"
 #include "fuzz_support.h"
 #include "text/text_preprocessor.h"
 

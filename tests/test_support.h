@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "text/cp1251.h"
+#include "base/cp1251.h"
 
 namespace mk61x::testing {
 inline std::string cp(std::string_view utf8) { return cp1251::from_utf8(utf8).text; }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <queue>
 
-#include "resources.h"
-#include "text/text_rules.h"
+#include "base/resources.h"
+#include "base/text_rules.h"
 
 namespace mk61x {
 

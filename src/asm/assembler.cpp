@@ -2,7 +2,7 @@
 
 #include "asm/line_text.h"
 #include "asm/manual_clock.h"
-#include "text/text_rules.h"
+#include "base/text_rules.h"
 
 namespace mk61x {
 

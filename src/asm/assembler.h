@@ -14,7 +14,7 @@
 #include "asm/label_list.h"
 #include "asm/operand_classifier.h"
 #include "asm/timer.h"
-#include "engine/list_object.h"
+#include "base/list_object.h"
 
 namespace mk61x {
 

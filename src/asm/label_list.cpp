@@ -1,7 +1,7 @@
 #include "asm/label_list.h"
 
 #include "asm/line_text.h"
-#include "text/text_rules.h"
+#include "base/text_rules.h"
 
 namespace mk61x {
 

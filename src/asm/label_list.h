@@ -9,7 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/list_object.h"
+#include "base/list_object.h"
 
 namespace mk61x {
 

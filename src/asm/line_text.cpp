@@ -1,6 +1,6 @@
 #include "asm/line_text.h"
 
-#include "text/text_rules.h"
+#include "base/text_rules.h"
 
 namespace mk61x {
 

@@ -9,7 +9,7 @@
 #include "cli/source_file.h"
 #include "cli/transfers.h"
 #include "cli/window_run.h"
-#include "text/cp1251.h"
+#include "base/cp1251.h"
 #include "text/listing_builder.h"
 
 namespace mk61x::cli {

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "text/cp1251.h"
+#include "base/cp1251.h"
 
 namespace mk61x::cli {
 

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/tdata.h"
-#include "text/cp1251.h"
+#include "base/cp1251.h"
 #include "text/register_listing_builder.h"
 
 namespace mk61x::cli {

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "engine/hiOrv61.h"
-#include "engine/list_object.h"
+#include "base/list_object.h"
 #include "engine/tdata.h"
 
 namespace mk61x {

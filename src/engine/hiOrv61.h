@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/list_object.h"
+#include "base/list_object.h"
 #include "engine/machine.h"
 #include "engine/tdata.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/machine.h"
-#include "text/decimal_digits.h"
+#include "base/decimal_digits.h"
 
 namespace mk61x {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "text/decimal_digits.h"
+#include "base/decimal_digits.h"
 
 namespace mk61x {
 

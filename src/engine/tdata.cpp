@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "text/number_text.h"
-#include "text/text_rules.h"
+#include "base/number_text.h"
+#include "base/text_rules.h"
 
 namespace mk61x {
 

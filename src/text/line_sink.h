@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/list_object.h"
+#include "base/list_object.h"
 
 namespace mk61x {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/code_table.h"
-#include "text/text_rules.h"
+#include "base/text_rules.h"
 
 namespace mk61x {
 namespace {

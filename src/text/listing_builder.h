@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/list_object.h"
+#include "base/list_object.h"
 #include "text/line_sink.h"
 #include "text/mnemonic_table.h"
 

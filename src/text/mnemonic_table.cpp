@@ -1,7 +1,7 @@
 #include "text/mnemonic_table.h"
 
-#include "resources.h"
-#include "text/text_rules.h"
+#include "base/resources.h"
+#include "base/text_rules.h"
 
 namespace mk61x {
 

@@ -1,7 +1,7 @@
 #include "text/register_listing_builder.h"
 
-#include "text/number_text.h"
-#include "text/text_rules.h"
+#include "base/number_text.h"
+#include "base/text_rules.h"
 
 namespace mk61x {
 

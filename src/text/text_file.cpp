@@ -4,7 +4,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "text/cp1251.h"
+#include "base/cp1251.h"
 
 namespace mk61x {
 namespace {

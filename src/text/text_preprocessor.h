@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/list_object.h"
+#include "base/list_object.h"
 #include "text/hiOrvPos.h"
 
 namespace mk61x {

@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "resources.h"
-#include "text/text_rules.h"
+#include "base/resources.h"
+#include "base/text_rules.h"
 #include "ui/control_factory.h"
 #include "ui/hiOrvEdit.h"
 #include "ui/main_window_controls.h"

@@ -7,9 +7,9 @@
 #include <random>
 
 #include "reference_lookup.h"
-#include "resources.h"
+#include "base/resources.h"
 #include "test_support.h"
-#include "text/text_rules.h"
+#include "base/text_rules.h"
 
 namespace mk61x {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "asm/assembler.h"
 #include "asm/manual_clock.h"
-#include "engine/list_object.h"
+#include "base/list_object.h"
 
 namespace mk61x::testing {
 

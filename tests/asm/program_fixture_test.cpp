@@ -7,10 +7,10 @@
 #include <sstream>
 
 #include "assembler_test_support.h"
-#include "text/cp1251.h"
+#include "base/cp1251.h"
 #include "text/listing_builder.h"
 #include "text/text_preprocessor.h"
-#include "text/text_rules.h"
+#include "base/text_rules.h"
 
 namespace mk61x {
 namespace {

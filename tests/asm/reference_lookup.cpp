@@ -1,6 +1,6 @@
 #include "reference_lookup.h"
 
-#include "text/text_rules.h"
+#include "base/text_rules.h"
 
 namespace mk61x::testing {
 

@@ -6,7 +6,7 @@
 
 #include "cli_process.h"
 #include "run_text.h"
-#include "text/cp1251.h"
+#include "base/cp1251.h"
 
 namespace mk61x::testing {
 namespace {

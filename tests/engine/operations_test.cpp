@@ -8,7 +8,7 @@
 
 #include "engine/engine_math.h"
 #include "engine_harness.h"
-#include "text/number_text.h"
+#include "base/number_text.h"
 
 namespace mk61x {
 namespace {

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "engine_harness.h"
-#include "text/text_rules.h"
+#include "base/text_rules.h"
 
 namespace mk61x {
 namespace {

@@ -9,8 +9,8 @@
 #include <limits>
 #include <string>
 
-#include "engine/list_object.h"
-#include "text/number_text.h"
+#include "base/list_object.h"
+#include "base/number_text.h"
 #include "text/register_listing_builder.h"
 
 namespace mk61x {

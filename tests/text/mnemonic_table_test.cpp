@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "resources.h"
+#include "base/resources.h"
 #include "test_support.h"
 
 namespace mk61x {

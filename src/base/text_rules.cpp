@@ -1,4 +1,4 @@
-#include "text/text_rules.h"
+#include "base/text_rules.h"
 
 #include <algorithm>
 #include <limits>

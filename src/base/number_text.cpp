@@ -1,4 +1,4 @@
-#include "text/number_text.h"
+#include "base/number_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "text/decimal_digits.h"
-#include "text/text_rules.h"
+#include "base/decimal_digits.h"
+#include "base/text_rules.h"
 
 namespace mk61x {
 

@@ -1,4 +1,4 @@
-#include "text/decimal_digits.h"
+#include "base/decimal_digits.h"
 
 #include <algorithm>
 #include <array>

@@ -43,8 +43,8 @@ bool same_register_lines(const std::vector<std::string>& whole, const std::vecto
 
 void load(EngineContainer& c, const std::vector<std::string>& items, std::int32_t angle) {
   for (const std::string& item : items) c.program_list().append(item);
-  c.data[static_cast<std::size_t>(EngineContainer::Data::Input)] = [] { return TData("-2.5"); };
-  c.data[static_cast<std::size_t>(EngineContainer::Data::AngleMode)] = [angle] { return TData(angle); };
+  c.input = [] { return TData("-2.5"); };
+  c.angle_mode = [angle] { return TData(angle); };
 }
 
 void check_run(EngineContainer& c) {

@@ -3,13 +3,13 @@
 #include <iostream>
 #include <optional>
 
+#include "base/cp1251.h"
+#include "calculator/calculator.h"
 #include "cli/exit_codes.h"
 #include "cli/interrupt_signal.h"
 #include "cli/result_output.h"
+#include "cli/run_io.h"
 #include "cli/source_file.h"
-#include "cli/transfers.h"
-#include "cli/window_run.h"
-#include "base/cp1251.h"
 #include "text/listing_builder.h"
 
 namespace mk61x::cli {
@@ -26,20 +26,28 @@ std::optional<std::vector<std::string>> read_lines(const std::string& name) {
   return std::move(result.text.lines);
 }
 
-// FILE into the engine's program list: a program list as it is (--hex), or program text
+// An editor's lines after a file is loaded into it: the editor holds every file line
+// followed by a line end, so its text ends with a line break and has an empty last line.
+std::vector<std::string> editor_lines_after_loading(std::vector<std::string> file_lines) {
+  // An empty file leaves the editor empty.
+  if (!file_lines.empty()) file_lines.emplace_back();
+  return file_lines;
+}
+
+// FILE into the calculator's program: a program list as it is (--hex), or program text
 // through the window's program transfer.
-bool load_program(EngineContainer& engine, const CliOptions& options) {
+bool load_program(Calculator& calculator, const CliOptions& options) {
   std::optional<std::vector<std::string>> lines = read_lines(options.file);
   if (!lines) return false;
-  if (options.hex) store_program_list(engine, *lines);
-  else store_program_text(engine, editor_lines_after_loading(std::move(*lines)));
+  if (options.hex) calculator.store_program_list(std::move(*lines));
+  else calculator.store_program_text(editor_lines_after_loading(std::move(*lines)));
   return true;
 }
 
-bool load_registers(EngineContainer& engine, const std::string& name) {
+bool load_registers(Calculator& calculator, const std::string& name) {
   std::optional<std::vector<std::string>> lines = read_lines(name);
   if (!lines) return false;
-  store_registers(engine, editor_lines_after_loading(std::move(*lines)));
+  calculator.store_registers(editor_lines_after_loading(std::move(*lines)));
   return true;
 }
 
@@ -52,11 +60,13 @@ int exit_code_of(RunEnd end) {
   return kExitError;
 }
 
+// The run button's request: the boxes as the options fill them, no value of its own.
 RunRequest run_request_of(const CliOptions& options) {
   RunRequest request;
-  request.box_texts[0] = cp1251::from_utf8(options.step_text).text;
-  for (std::size_t k = 0; k < kStackBoxes; ++k) request.box_texts[k + 1] = cp1251::from_utf8(options.stack_texts[k]).text;
-  request.angle_mode = options.angle_mode;
+  const auto box = [](const std::string& utf8) { return cp1251::from_utf8(utf8).text; };
+  request.boxes = {box(options.step_text),      box(options.stack_texts[0]), box(options.stack_texts[1]),
+                   box(options.stack_texts[2]), box(options.stack_texts[3]), box(options.stack_texts[4])};
+  request.angle = static_cast<AngleMode>(options.angle_mode);
   if (options.max_steps) request.step_budget = *options.max_steps;
   return request;
 }
@@ -64,38 +74,35 @@ RunRequest run_request_of(const CliOptions& options) {
 }  // namespace
 
 int run_asm_command(const CliOptions& options) {
-  EngineContainer engine;
-  if (!load_program(engine, options)) return kExitUsage;
-  print_lines(std::cout, engine.program_list().items());
+  Calculator calculator;
+  if (!load_program(calculator, options)) return kExitUsage;
+  print_lines(std::cout, calculator.program_list());
   return kExitStopped;
 }
 
 int run_list_command(const CliOptions& options) {
-  EngineContainer engine;
-  if (!load_program(engine, options)) return kExitUsage;
+  Calculator calculator;
+  if (!load_program(calculator, options)) return kExitUsage;
   ListingBuilder listing;
   listing.build(
-      engine.program_list(), options.listing,
+      StringList(calculator.program_list()), options.listing,
       [](const std::string& line) { std::cout << cp1251::to_utf8(line) << '\n'; }, [](const std::string&) {});
   return kExitStopped;
 }
 
 int run_run_command(const CliOptions& options) {
-  EngineContainer engine;
-  if (!load_program(engine, options)) return kExitUsage;
-  if (options.regs_file && !load_registers(engine, *options.regs_file)) return kExitUsage;
+  Calculator calculator;
+  if (!load_program(calculator, options)) return kExitUsage;
+  if (options.regs_file && !load_registers(calculator, *options.regs_file)) return kExitUsage;
 
   InputField input_field(options.inputs,
                          options.interactive ? terminal_prompt(options.file == kStandardInput) : InputField::Prompt());
-  RunRequest request = run_request_of(options);
-  request.input_field = &input_field;
-  if (!options.json) request.on_output = [](const std::string& value) { print_output_line(std::cout, value); };
+  TerminalIo io(input_field, options.json ? std::function<void(const std::string&)>()
+                                          : [](const std::string& value) { print_output_line(std::cout, value); });
+  const InterruptSignal interrupt(calculator);
+  const RunOutcome outcome = calculator.run(run_request_of(options), io);
 
-  InterruptSignal interrupt;
-  request.interrupt_requested = [&interrupt] { return interrupt.raised(); };
-  const RunOutcome outcome = run_as_window(engine, request);
-
-  if (options.json) print_run_json(std::cout, outcome);
+  if (options.json) print_run_json(std::cout, outcome, io.outputs());
   else print_run_text(std::cout, outcome, options.normalised);
   return exit_code_of(outcome.end);
 }

@@ -2,19 +2,23 @@
 
 #include <csignal>
 
+#include "calculator/calculator.h"
+
 namespace mk61x::cli {
 namespace {
 
-// A signal handler can reach nothing but a flag of this type.
-volatile std::sig_atomic_t g_interrupted = 0;
+// A signal handler reaches only this; Calculator::interrupt() stores a lock-free flag.
+Calculator* g_calculator = nullptr;
 struct sigaction g_previous {};
 
-extern "C" void on_interrupt(int) { g_interrupted = 1; }
+extern "C" void on_interrupt(int) {
+  if (g_calculator != nullptr) g_calculator->interrupt();
+}
 
 }  // namespace
 
-InterruptSignal::InterruptSignal() {
-  g_interrupted = 0;
+InterruptSignal::InterruptSignal(Calculator& calculator) {
+  g_calculator = &calculator;
   struct sigaction action {};
   action.sa_handler = on_interrupt;
   sigemptyset(&action.sa_mask);
@@ -23,8 +27,9 @@ InterruptSignal::InterruptSignal() {
   sigaction(SIGINT, &action, &g_previous);
 }
 
-InterruptSignal::~InterruptSignal() { sigaction(SIGINT, &g_previous, nullptr); }
-
-bool InterruptSignal::raised() const { return g_interrupted != 0; }
+InterruptSignal::~InterruptSignal() {
+  sigaction(SIGINT, &g_previous, nullptr);
+  g_calculator = nullptr;
+}
 
 }  // namespace mk61x::cli

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/tdata.h"
 #include "base/cp1251.h"
 #include "text/register_listing_builder.h"
 
@@ -13,13 +12,13 @@ namespace {
 struct BoxLine {
   std::string_view caption;
   std::string_view json_key;
-  std::size_t box;
+  std::string BoxTexts::*box;
 };
 
 constexpr BoxLine kStackLines[] = {
-    {"X", "x", 1}, {"Y", "y", 2}, {"Z", "z", 3}, {"T", "t", 4}, {"Bx", "bx", 5},
+    {"X", "x", &BoxTexts::x}, {"Y", "y", &BoxTexts::y}, {"Z", "z", &BoxTexts::z},
+    {"T", "t", &BoxTexts::t}, {"Bx", "bx", &BoxTexts::bx},
 };
-constexpr std::size_t kStepBox = 0;
 
 std::vector<std::string> register_view(const std::vector<std::string>& registers, bool normalised) {
   std::vector<std::string> lines;
@@ -55,20 +54,21 @@ void print_output_line(std::ostream& out, const std::string& value) {
 }
 
 void print_run_text(std::ostream& out, const RunOutcome& outcome, bool normalised) {
-  for (const BoxLine& line : kStackLines)
-    out << line.caption << ": " << cp1251::to_utf8(outcome.box_texts[line.box]) << '\n';
-  out << "Step: " << cp1251::to_utf8(outcome.box_texts[kStepBox]) << '\n';
+  const BoxTexts boxes = outcome.box_texts();
+  for (const BoxLine& line : kStackLines) out << line.caption << ": " << cp1251::to_utf8(boxes.*line.box) << '\n';
+  out << "Step: " << cp1251::to_utf8(boxes.step) << '\n';
   out << "Status: " << status_word(outcome.end) << '\n';
   print_lines(out, register_view(outcome.registers, normalised));
   out << std::flush;
 }
 
-void print_run_json(std::ostream& out, const RunOutcome& outcome) {
+void print_run_json(std::ostream& out, const RunOutcome& outcome, const std::vector<std::string>& outputs) {
+  const BoxTexts boxes = outcome.box_texts();
   nlohmann::ordered_json json;
   json["status"] = status_word(outcome.end);
-  json["step"] = TData(outcome.box_texts[kStepBox]).to_integer();
-  for (const BoxLine& line : kStackLines) json[std::string(line.json_key)] = cp1251::to_utf8(outcome.box_texts[line.box]);
-  json["outputs"] = to_utf8(outcome.outputs);
+  json["step"] = outcome.step;
+  for (const BoxLine& line : kStackLines) json[std::string(line.json_key)] = cp1251::to_utf8(boxes.*line.box);
+  json["outputs"] = to_utf8(outputs);
   json["registers"] = to_utf8(outcome.registers);
   json["register_count"] = outcome.register_count;
   json["steps_executed"] = outcome.steps_executed;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/window_run.h"
+#include "calculator/run_request.h"
 
 namespace mk61x::cli {
 
@@ -23,7 +23,8 @@ void print_output_line(std::ostream& out, const std::string& value);
 void print_run_text(std::ostream& out, const RunOutcome& outcome, bool normalised);
 
 // {"status", "step", "x", "y", "z", "t", "bx", "outputs", "registers", "register_count",
-// "steps_executed"} on one line; the registers as the register list holds them.
-void print_run_json(std::ostream& out, const RunOutcome& outcome);
+// "steps_executed"} on one line; the registers as the register list holds them, the
+// Output label's texts in the order the run produced them.
+void print_run_json(std::ostream& out, const RunOutcome& outcome, const std::vector<std::string>& outputs);
 
 }  // namespace mk61x::cli

@@ -2,51 +2,71 @@
 // The engine container: owns the program list and the register list, chooses at each run
 // request which start values come from the caller and which carry over from the last run,
 // and reports the step and the stack after every run, in a fixed order.
-//
-// Its points keep the numbers the window wires to (see the enums).
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
-#include "engine/hiOrv61.h"
 #include "base/list_object.h"
+#include "engine/hiOrv61.h"
 #include "engine/tdata.h"
 
 namespace mk61x {
 
+// The six start-value cells, each behind a value gate, in the order a run request takes
+// them and the end of a run reports them (events 2 to 7).
+enum class StartCell { Step, X, Y, Z, T, Bx };
+
+// The step and the stack: as the caller shows them at a run request (data 0 to 5), and as
+// the cells hold them.
+struct StartValues {
+  TData step, x, y, z, t, bx;
+};
+
+// Which member of StartValues each cell is, in the cells' order.
+inline constexpr std::array<std::pair<StartCell, TData StartValues::*>, 6> kStartCells = {{
+    {StartCell::Step, &StartValues::step},
+    {StartCell::X, &StartValues::x},
+    {StartCell::Y, &StartValues::y},
+    {StartCell::Z, &StartValues::z},
+    {StartCell::T, &StartValues::t},
+    {StartCell::Bx, &StartValues::bx},
+}};
+
+// Hears what the container reports. Any number of listeners may listen; each hears every
+// event, in the order they were added.
+class EngineListener {
+ public:
+  virtual ~EngineListener() = default;
+  // Events 2 to 7: a value was stored in a cell, at a run request (the value taken from
+  // the caller, before the run) and after every run (the final one, in the cells' order).
+  virtual void cell_stored(StartCell /*cell*/, const TData& /*value*/) {}
+  // Events 0 and 1: the run ended, with X; after the final cell values.
+  virtual void run_ended(bool /*error*/, double /*x*/) {}
+  // Event 8: an "Output" of the running program, with X, while the run goes on.
+  virtual void output(double /*x*/) {}
+};
+
 class EngineContainer {
  public:
-  // Inputs 2, 3, 4 and 6 (loading and saving the lists from files) are not wired here.
-  enum class Input { Run = 0, ClearRegisters = 1, ClearProgram = 5 };
-
-  enum class Event {
-    Stopped = 0,        // X: the run ended without an error
-    StoppedWithError,   // X: the run ended with an error
-    Step,               // a value was stored in the step cell
-    X, Y, Z, T, Bx,     // a value was stored in that cell
-    Output,             // an "Output" of the running program
-    Count
-  };
-
-  // Values pulled from the caller.
-  enum class Data {
-    Step = 0,              // the step as the user sees it
-    X, Y, Z, T, Bx,        // the stack as the user sees it
-    ProgramFileName,       // for the file inputs, not wired in this program
-    RegisterFileName,
-    AngleMode,             // 0 radians, 1 degrees, 2 grads
-    Input,                 // the text "Input" reads
-    Count
-  };
-
   EngineContainer();
+  EngineContainer(const EngineContainer&) = delete;
+  EngineContainer& operator=(const EngineContainer&) = delete;
 
-  std::array<std::function<TData()>, static_cast<std::size_t>(Data::Count)> data;
-  std::array<std::function<void(const TData&)>, static_cast<std::size_t>(Event::Count)> events;
+  // Data pulled from the caller while a run goes on: the angle unit when the run starts
+  // (data 8: 0 radians, 1 degrees, 2 grads) and the input field's text at every "Input"
+  // (data 9). Unset, they give nothing, which the engine reads as 0.
+  std::function<TData()> angle_mode;
+  std::function<TData()> input;
 
-  void input(Input which, const TData& datum = {});
-  // Input 0: the start-value selection with `datum`, then one run. A request while a run
-  // is in progress does not nest: it asks that run to halt, like С/П on the calculator.
-  void run(const TData& datum = {});
+  void add_listener(EngineListener& listener);
+  void remove_listener(EngineListener& listener);
+
+  // Input 0: the start-value selection with `datum` against `caller`, then one run. A
+  // request while a run is in progress does not nest: it asks that run to halt, like С/П
+  // on the calculator.
+  void run(const StartValues& caller = {}, const TData& datum = {});
+  // Input 1 and input 5.
   void clear_registers() { registers_.clear(); }
   void clear_program() { program_.clear(); }
 
@@ -58,8 +78,10 @@ class EngineContainer {
   double t() const { return engine_.t(); }
   double bx() const { return engine_.bx(); }
   StringList& register_list() { return registers_; }
+  const StringList& register_list() const { return registers_; }
   std::int32_t register_count() const { return engine_.register_count(); }
   StringList& program_list() { return program_; }
+  const StringList& program_list() const { return program_; }
   const TData& last_output() const { return last_output_; }
 
   // The engine itself: run limits, the report of the last run, the machine.
@@ -67,18 +89,16 @@ class EngineContainer {
   const THIOrv61& engine() const { return engine_; }
 
  private:
-  // The six start-value cells: step, X, Y, Z, T, Bx.
-  static constexpr std::size_t kCells = 6;
-
-  void fire(Event event, const TData& value);
-  void select_start_values(const TData& datum);
+  void select_start_values(const StartValues& caller, const TData& datum);
+  void store(StartCell cell, TData StartValues::*member, const TData& value);
   void report_end(bool error);
-  TData pull(Data which) const;
 
   THIOrv61 engine_;
   StringList program_, registers_;
-  std::array<TData, kCells> cells_;
+  // The step cell starts as the integer 0, the stack cells as the real 0.
+  StartValues cells_{TData(std::int32_t{0}), TData(0.0), TData(0.0), TData(0.0), TData(0.0), TData(0.0)};
   TData last_output_;
+  std::vector<EngineListener*> listeners_;
 };
 
 // The comparison of a value gate: by the kind of the caller's value u (text, integer,

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,29 +14,57 @@
 
 namespace mk61x {
 namespace {
-using Event = EngineContainer::Event;
-using Data = EngineContainer::Data;
+// The container's events as the tests log them: the cell events 2 to 7, the end events 0
+// and 1, and the Output event 8.
+enum class Event { Stopped, StoppedWithError, Step, X, Y, Z, T, Bx, Output };
+
+Event event_of(StartCell cell) {
+  switch (cell) {
+    case StartCell::Step: return Event::Step;
+    case StartCell::X: return Event::X;
+    case StartCell::Y: return Event::Y;
+    case StartCell::Z: return Event::Z;
+    case StartCell::T: return Event::T;
+    case StartCell::Bx: return Event::Bx;
+  }
+  return Event::Step;
+}
 
 // Plays the window: six box texts, the angle mode and the input field, and a log of every
 // event the container fires.
-struct FakeCaller {
+struct FakeCaller final : EngineListener {
   explicit FakeCaller(EngineContainer& c) : container(c) {
-    for (int k = 0; k < 6; ++k) c.data[k] = [this, k] { return TData(boxes[k]); };
-    c.data[static_cast<int>(Data::AngleMode)] = [this] { return TData(angle); };
-    c.data[static_cast<int>(Data::Input)] = [this] { return TData(input); };
-    for (int e = 0; e < static_cast<int>(Event::Count); ++e)
-      c.events[e] = [this, e](const TData& v) { log.emplace_back(static_cast<Event>(e), v); };
+    c.angle_mode = [this] { return TData(angle); };
+    c.input = [this] { return TData(input); };
+    c.add_listener(*this);
   }
+  ~FakeCaller() override { container.remove_listener(*this); }
+
+  void cell_stored(StartCell cell, const TData& value) override { log.emplace_back(event_of(cell), value); }
+  void run_ended(bool error, double x) override {
+    log.emplace_back(error ? Event::StoppedWithError : Event::Stopped, TData(x));
+  }
+  void output(double x) override {
+    log.emplace_back(Event::Output, TData(x));
+    if (on_output) on_output();
+  }
+
   void load(const std::string& program) {
     container.clear_program();
     for (const auto& item : testing::items(program)) container.program_list().append(item);
   }
+  // The six box texts as the caller shows them: step, X, Y, Z, T, Bx.
+  StartValues shown() const {
+    return {TData(boxes[0]), TData(boxes[1]), TData(boxes[2]), TData(boxes[3]), TData(boxes[4]), TData(boxes[5])};
+  }
+  void run(const TData& datum = {}) { container.run(shown(), datum); }
 
   EngineContainer& container;
   std::array<std::string, 6> boxes{};  // step, X, Y, Z, T, Bx
   std::int32_t angle = 0;
   std::string input = "0";
   std::vector<std::pair<Event, TData>> log;
+  std::function<void()> on_output;
 };
 
 TEST(EngineContainer, FirstRequestMatchingTheDatumStartsFromZero) {
@@ -42,7 +72,7 @@ TEST(EngineContainer, FirstRequestMatchingTheDatumStartsFromZero) {
   FakeCaller w(c);
   w.boxes = {"", "", "", "", "", ""};
   w.load("54 50");
-  c.run(TData(""));
+  w.run(TData(""));
   ASSERT_EQ(w.log.size(), 7u);  // only the end events
   EXPECT_EQ(w.log[0], std::make_pair(Event::Step, TData(std::int32_t{2})));
   EXPECT_EQ(w.log[1], std::make_pair(Event::X, TData(0.0)));
@@ -54,7 +84,7 @@ TEST(EngineContainer, AChangedTextIsTakenAndAnnouncedBeforeTheRun) {
   FakeCaller w(c);
   w.boxes = {"", "2.5", "", "", "", ""};
   w.load("22 50");
-  c.run();
+  w.run();
   ASSERT_FALSE(w.log.empty());
   EXPECT_EQ(w.log[0], std::make_pair(Event::X, TData("2.5")));
   EXPECT_EQ(c.x(), 6.25);
@@ -65,7 +95,7 @@ TEST(EngineContainer, EndEventsInOrder) {
   FakeCaller w(c);
   w.boxes = {"0", "2.5", "1", "2", "3", "4"};
   w.load("54 54 54 54 54 54 54 50");
-  c.run();
+  w.run();
   const std::vector<std::pair<Event, TData>> end(w.log.end() - 7, w.log.end());
   const std::vector<std::pair<Event, TData>> expected = {
       {Event::Step, TData(std::int32_t{8})}, {Event::X, TData(2.5)}, {Event::Y, TData(1.0)},
@@ -81,7 +111,7 @@ TEST(EngineContainer, ErrorsEndWithEvent1) {
   EngineContainer c;
   FakeCaller w(c);
   w.load("0D 23");
-  c.run();
+  w.run();
   EXPECT_EQ(w.log.back(), std::make_pair(Event::StoppedWithError, TData(0.0)));
 }
 
@@ -90,13 +120,13 @@ TEST(EngineContainer, OutputStoresVar9AndFiresEvent8InsideTheRun) {
   FakeCaller w(c);
   EXPECT_TRUE(c.last_output().empty());
   w.load("01 5F 02 5F 50");
-  c.run();
+  w.run();
   EXPECT_EQ(w.log[0], std::make_pair(Event::Output, TData(1.0)));
   EXPECT_EQ(w.log[1], std::make_pair(Event::Output, TData(12.0)));
   EXPECT_EQ(w.log[2].first, Event::Step);
   EXPECT_EQ(c.last_output(), TData(12.0));
   w.load("50");
-  c.run();
+  w.run();
   EXPECT_EQ(c.last_output(), TData(12.0));  // until the next Output
 }
 
@@ -105,14 +135,14 @@ TEST(EngineContainer, ValuesMatchingTheDatumCarryOver) {
   FakeCaller w(c);
   w.load("22 50");
   w.boxes = {"0", "3", "", "", "", ""};
-  c.run();
+  w.run();
   EXPECT_EQ(c.x(), 9);
   w.boxes = {"0", "", "", "", "", ""};  // X left empty: the engine's X carries over
-  c.run();
+  w.run();
   EXPECT_EQ(c.x(), 81);
   // The window's Enter in the X box: its own text equals the datum, so it is not taken.
   w.boxes = {"0", "5", "", "", "", ""};
-  c.run(TData("5"));
+  w.run(TData("5"));
   EXPECT_EQ(c.x(), 81.0 * 81.0);
 }
 
@@ -131,10 +161,10 @@ TEST(EngineContainer, ClearInputs) {
   EngineContainer c;
   c.program_list().append("50");
   c.register_list().append("1");
-  c.input(EngineContainer::Input::ClearRegisters);
+  c.clear_registers();
   EXPECT_EQ(c.register_list().count(), 0u);
   EXPECT_EQ(c.program_list().count(), 1u);
-  c.input(EngineContainer::Input::ClearProgram);
+  c.clear_program();
   EXPECT_EQ(c.program_list().count(), 0u);
 }
 
@@ -145,9 +175,9 @@ TEST(EngineContainer, AnInterruptStopsAnEndlessLoop) {
   int checks = 0;
   c.engine().limits.check_interval = 1000;
   c.engine().limits.on_check = [&] {
-    if (++checks == 3) c.run();  // С/П pressed during the run
+    if (++checks == 3) w.run();  // С/П pressed during the run
   };
-  c.run();
+  w.run();
   const RunReport& r = c.engine().last_report();
   EXPECT_EQ(r.end, RunEnd::Interrupted);
   EXPECT_EQ(r.steps_executed, 3000u);
@@ -161,7 +191,7 @@ TEST(EngineContainer, ABudgetStopsAfterExactlyNCodes) {
   FakeCaller w(c);
   w.load("60 01 10 40 51 0");
   c.engine().limits.step_budget = 17;
-  c.run();
+  w.run();
   EXPECT_EQ(c.engine().last_report().end, RunEnd::Interrupted);
   EXPECT_EQ(c.engine().last_report().steps_executed, 17u);
   EXPECT_EQ(c.step(), 2);  // three passes of five codes, then two more
@@ -172,19 +202,19 @@ TEST(EngineContainer, AReentrantRequestFromOutputDoesNoHarm) {
   FakeCaller w(c);
   w.load("01 5F 02 5F 50");
   int outputs = 0;
-  c.events[static_cast<int>(Event::Output)] = [&](const TData&) {
+  w.on_output = [&] {
     ++outputs;
-    c.run();  // does not nest: the run halts after the Output
+    w.run();  // does not nest: the run halts after the Output
   };
-  c.run();
+  w.run();
   EXPECT_EQ(outputs, 1);
   EXPECT_EQ(c.engine().last_report().end, RunEnd::Interrupted);
   EXPECT_EQ(c.step(), 2);
   EXPECT_EQ(c.x(), 1);
   // С/П again goes on from there, with the digit entry still open.
   w.boxes = {"", "", "", "", "", ""};
-  c.events[static_cast<int>(Event::Output)] = nullptr;
-  c.run(TData(""));
+  w.on_output = nullptr;
+  w.run(TData(""));
   EXPECT_EQ(c.engine().last_report().end, RunEnd::Stop);
   EXPECT_EQ(c.x(), 12);
 }
@@ -203,7 +233,7 @@ TEST(EngineContainer, ContinuedRunsEndExactlyAsUninterruptedOnes) {
   EngineContainer reference;
   FakeCaller rw(reference);
   rw.load(program);
-  reference.run();
+  rw.run();
   const RunReport full = reference.engine().last_report();
   ASSERT_EQ(full.end, RunEnd::Stop);
 
@@ -212,10 +242,10 @@ TEST(EngineContainer, ContinuedRunsEndExactlyAsUninterruptedOnes) {
     FakeCaller w(c);
     w.load(program);
     c.engine().limits.step_budget = n;
-    c.run();
+    w.run();
     ASSERT_EQ(c.engine().last_report().end, RunEnd::Interrupted);
     c.engine().limits.step_budget = UINT64_MAX;
-    c.run();  // every box equals the datum: everything carries over
+    w.run();  // every box equals the datum: everything carries over
     EXPECT_EQ(c.engine().last_report().end, RunEnd::Stop) << n;
     EXPECT_EQ(c.engine().machine().x, reference.engine().machine().x) << n;
     EXPECT_EQ(c.engine().machine().reg, reference.engine().machine().reg) << n;

@@ -24,13 +24,16 @@ void load(EngineContainer& c, const std::string& program) {
 TEST(EndlessRuns, AStepBudgetEndsThemWithTheRegistersWrittenBack) {
   EngineContainer c;
   load(c, kCountForever);
-  int stops = 0;
-  c.events[static_cast<int>(EngineContainer::Event::Stopped)] = [&](const TData&) { ++stops; };
+  struct StopCount final : EngineListener {
+    void run_ended(bool error, double) override { stops += error ? 0 : 1; }
+    int stops = 0;
+  } count;
+  c.add_listener(count);
   c.engine().limits.step_budget = 10'000'000;
   c.run();
   EXPECT_EQ(c.engine().last_report().end, RunEnd::Interrupted);
   EXPECT_EQ(c.engine().last_report().steps_executed, 10'000'000u);
-  EXPECT_EQ(stops, 1);
+  EXPECT_EQ(count.stops, 1);
   EXPECT_EQ(c.step(), 0);
   ASSERT_EQ(c.register_list().count(), 15u);
   EXPECT_EQ(*c.register_list().get(0), register_text(2'000'000));

@@ -1,0 +1,134 @@
+#include "calculator/calculator.h"
+
+#include "asm/assembler.h"
+#include "text/register_listing_builder.h"
+
+namespace mk61x {
+
+BoxTexts RunOutcome::box_texts() const {
+  return {TData(step).to_text(), TData(x).to_text(),  TData(y).to_text(),
+          TData(z).to_text(),    TData(t).to_text(), TData(bx).to_text()};
+}
+
+Calculator::Calculator() {
+  container_.add_listener(*this);
+  container_.input = [this] {
+    TData text(io_ != nullptr ? io_->input_text() : std::string("0"));
+    poll_interrupt();  // the user may have asked for a halt while a prompt waited
+    return text;
+  };
+  container_.engine().limits.on_check = [this] { poll_interrupt(); };
+}
+
+Calculator::~Calculator() { container_.remove_listener(*this); }
+
+void Calculator::store_program_text(const std::vector<std::string>& editor_lines) {
+  clear_program();
+  preprocessor_.run(StringList(editor_lines));
+  StringList codes;
+  assemble_now(preprocessor_.prepared_lines(), codes);
+  store_program_list(codes.items());
+}
+
+void Calculator::store_program_list(std::vector<std::string> items) {
+  const std::lock_guard lock(lists_);
+  program_ = std::move(items);
+}
+
+void Calculator::clear_program() {
+  const std::lock_guard lock(lists_);
+  program_.clear();
+}
+
+std::vector<std::string> Calculator::program_list() const {
+  const std::lock_guard lock(lists_);
+  return program_;
+}
+
+void Calculator::store_registers(const std::vector<std::string>& editor_lines) {
+  std::vector<std::string> values;
+  values.reserve(editor_lines.size());
+  for (const std::string& line : editor_lines) values.push_back(register_value_of_line(line));
+  const std::lock_guard lock(lists_);
+  registers_ = std::move(values);
+}
+
+void Calculator::clear_registers() {
+  const std::lock_guard lock(lists_);
+  registers_.clear();
+}
+
+std::vector<std::string> Calculator::register_list() const {
+  const std::lock_guard lock(lists_);
+  return registers_;
+}
+
+std::int32_t Calculator::register_count() const {
+  const std::lock_guard lock(lists_);
+  return register_count_;
+}
+
+TData Calculator::last_output() const {
+  const std::lock_guard lock(lists_);
+  return last_output_;
+}
+
+RunOutcome Calculator::run(const RunRequest& request, RunIo& io) {
+  if (running_.exchange(true, std::memory_order_acq_rel)) {
+    // From inside the run: the request halts it, as С/П does.
+    interrupt();
+    RunOutcome nested;
+    nested.end = RunEnd::Interrupted;
+    return nested;
+  }
+  interrupt_requested_.store(false, std::memory_order_relaxed);
+  {
+    const std::lock_guard lock(lists_);
+    container_.program_list() = StringList(program_);
+    container_.register_list() = StringList(registers_);
+  }
+  io_ = &io;
+  const BoxTexts& b = request.boxes;
+  const StartValues shown{TData(b.step), TData(b.x), TData(b.y), TData(b.z), TData(b.t), TData(b.bx)};
+  container_.angle_mode = [angle = request.angle] { return TData(static_cast<std::int32_t>(angle)); };
+  container_.engine().limits.step_budget = request.step_budget;
+  container_.run(shown, TData(request.datum.value_or(std::string())));
+  io_ = nullptr;
+
+  const RunReport& report = container_.engine().last_report();
+  RunOutcome outcome{.end = report.end,
+                     .steps_executed = report.steps_executed,
+                     .step = container_.step(),
+                     .x = container_.x(),
+                     .y = container_.y(),
+                     .z = container_.z(),
+                     .t = container_.t(),
+                     .bx = container_.bx(),
+                     .registers = container_.register_list().items(),
+                     .register_count = container_.register_count()};
+  {
+    const std::lock_guard lock(lists_);
+    registers_ = outcome.registers;
+    register_count_ = outcome.register_count;
+    last_output_ = container_.last_output();
+  }
+  running_.store(false, std::memory_order_release);
+  return outcome;
+}
+
+void Calculator::cell_stored(StartCell cell, const TData& value) {
+  // Before the run: the values the request took. After it the final values come the same
+  // way; the outcome carries those.
+  if (io_ != nullptr && !container_.engine().running()) io_->start_value_taken(cell, value.to_text());
+}
+
+void Calculator::output(double x) {
+  io_->output(x);
+  poll_interrupt();
+}
+
+void Calculator::poll_interrupt() {
+  if (interrupt_requested_.load(std::memory_order_relaxed)) container_.engine().request_interrupt();
+}
+
+}  // namespace mk61x

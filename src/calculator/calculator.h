@@ -1,0 +1,85 @@
+#pragma once
+// The calculator both faces drive, the window and the terminal alike: it stores program
+// text (through the preprocessor and the assembler), program lists and register lines,
+// runs the program from the start values as typed into the boxes, and reports how the run
+// ended. It knows nothing of windows: "Input" and "Output" go through RunIo.
+//
+// A run may go on another thread than the one that stores programs and reads the lists:
+// the lists are copied in when a run starts and the registers copied out when it ends,
+// under a lock, and interrupt() may be called from any thread (and from a signal handler).
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "base/list_object.h"
+#include "calculator/run_request.h"
+#include "engine/engine_container.h"
+#include "text/text_preprocessor.h"
+
+namespace mk61x {
+
+// interrupt() is called from signal handlers too.
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+class Calculator final : private EngineListener {
+ public:
+  Calculator();
+  ~Calculator() override;
+  Calculator(const Calculator&) = delete;
+  Calculator& operator=(const Calculator&) = delete;
+
+  // The program transfer at once: the program list is emptied, the editor's lines are
+  // prepared and assembled, and their codes become the program.
+  void store_program_text(const std::vector<std::string>& editor_lines);
+  // The items are the program list already, one code or operand each, kept as they are.
+  void store_program_list(std::vector<std::string> items);
+  void clear_program();
+  std::vector<std::string> program_list() const;
+
+  // The register transfer: the register list is emptied, then every editor line gives one
+  // register, the text after its first ":" (the whole line when it has none), trimmed.
+  void store_registers(const std::vector<std::string>& editor_lines);
+  void clear_registers();
+  std::vector<std::string> register_list() const;
+  // Set by register loading and again by the write-back of each run.
+  std::int32_t register_count() const;
+
+  // One press of С/П: the start values are selected from the request's boxes, the
+  // program runs to its end (or to the budget, or an interrupt), and the registers are
+  // written back. A request made from inside the run (from `io`) asks it to halt instead.
+  RunOutcome run(const RunRequest& request, RunIo& io);
+  // Halts the run in progress between two codes, as С/П does on the calculator; the next
+  // run that starts on the step where it halted goes on exactly there. Any thread.
+  void interrupt() { interrupt_requested_.store(true, std::memory_order_relaxed); }
+  bool running() const { return running_.load(std::memory_order_acquire); }
+
+  // The value of the latest "Output", kept after the run; empty before the first.
+  TData last_output() const;
+
+  // The prepared lines of the last program text, which the listing also appends to.
+  StringList& prepared_lines() { return preprocessor_.prepared_lines(); }
+  TextPreprocessor& preprocessor() { return preprocessor_; }
+
+  // The engine and its machine as the last run left them, for tests and tools.
+  const THIOrv61& engine() const { return container_.engine(); }
+
+ private:
+  void cell_stored(StartCell cell, const TData& value) override;
+  void output(double x) override;
+  void poll_interrupt();
+
+  EngineContainer container_;
+  TextPreprocessor preprocessor_;
+  mutable std::mutex lists_;  // program_, registers_, register_count_ and last_output_
+  std::vector<std::string> program_;
+  std::vector<std::string> registers_;
+  std::int32_t register_count_ = 0;
+  TData last_output_;
+  RunIo* io_ = nullptr;  // while a run goes on
+  std::atomic<bool> running_{false};
+  std::atomic<bool> interrupt_requested_{false};
+};
+
+}  // namespace mk61x

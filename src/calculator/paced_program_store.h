@@ -1,0 +1,38 @@
+#pragma once
+// The program transfer as the window makes it: the program is emptied, the editor's lines
+// are prepared, and the assembler walks them one line per tick of the face's timers, so the
+// window stays live meanwhile; when the walk has passed the last line all codes become the
+// calculator's program at once and the store reports that it has finished.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "asm/assembler.h"
+#include "asm/timer.h"
+#include "calculator/calculator.h"
+
+namespace mk61x {
+
+class PacedProgramStore {
+ public:
+  // Both must outlive the store.
+  PacedProgramStore(Calculator& calculator, TimerService& timers);
+
+  // Starts a store and returns the number of prepared lines. Step 0 of the walk runs before
+  // it returns; with no prepared lines the store has finished by then. A store started
+  // during another starts that one over.
+  std::size_t start(const std::vector<std::string>& editor_lines);
+
+  // The new program is the calculator's.
+  std::function<void()> on_finished;
+
+ private:
+  void finished();
+
+  Calculator& calculator_;
+  StringList codes_;  // what the code pass appends, handed over in one go
+  Assembler assembler_;
+};
+
+}  // namespace mk61x

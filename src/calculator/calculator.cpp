@@ -49,8 +49,12 @@ void Calculator::store_registers(const std::vector<std::string>& editor_lines) {
   std::vector<std::string> values;
   values.reserve(editor_lines.size());
   for (const std::string& line : editor_lines) values.push_back(register_value_of_line(line));
+  store_register_list(std::move(values));
+}
+
+void Calculator::store_register_list(std::vector<std::string> items) {
   const std::lock_guard lock(lists_);
-  registers_ = std::move(values);
+  registers_ = std::move(items);
 }
 
 void Calculator::clear_registers() {
@@ -81,7 +85,6 @@ RunOutcome Calculator::run(const RunRequest& request, RunIo& io) {
     nested.end = RunEnd::Interrupted;
     return nested;
   }
-  interrupt_requested_.store(false, std::memory_order_relaxed);
   {
     const std::lock_guard lock(lists_);
     container_.program_list() = StringList(program_);
@@ -112,6 +115,9 @@ RunOutcome Calculator::run(const RunRequest& request, RunIo& io) {
     register_count_ = outcome.register_count;
     last_output_ = container_.last_output();
   }
+  // A halt asked for before the run began (the request may wait for the run's thread) was
+  // taken by this run; one asked for later came too late for it.
+  interrupt_requested_.store(false, std::memory_order_relaxed);
   running_.store(false, std::memory_order_release);
   return outcome;
 }

@@ -41,6 +41,8 @@ class Calculator final : private EngineListener {
   // The register transfer: the register list is emptied, then every editor line gives one
   // register, the text after its first ":" (the whole line when it has none), trimmed.
   void store_registers(const std::vector<std::string>& editor_lines);
+  // The items are the register list already, one value text each, kept as they are.
+  void store_register_list(std::vector<std::string> items);
   void clear_registers();
   std::vector<std::string> register_list() const;
   // Set by register loading and again by the write-back of each run.
@@ -51,7 +53,8 @@ class Calculator final : private EngineListener {
   // written back. A request made from inside the run (from `io`) asks it to halt instead.
   RunOutcome run(const RunRequest& request, RunIo& io);
   // Halts the run in progress between two codes, as С/П does on the calculator; the next
-  // run that starts on the step where it halted goes on exactly there. Any thread.
+  // run that starts on the step where it halted goes on exactly there. Any thread. Asked
+  // for before a run begins, it halts that run at its first chance.
   void interrupt() { interrupt_requested_.store(true, std::memory_order_relaxed); }
   bool running() const { return running_.load(std::memory_order_acquire); }
 

@@ -5,6 +5,7 @@
 
 #include "base/cp1251.h"
 #include "calculator/calculator.h"
+#include "calculator/editor_lines.h"
 #include "cli/exit_codes.h"
 #include "cli/interrupt_signal.h"
 #include "cli/result_output.h"
@@ -24,14 +25,6 @@ std::optional<std::vector<std::string>> read_lines(const std::string& name) {
   }
   if (const std::string warning = read_warning_message(name, result); !warning.empty()) std::cerr << warning << '\n';
   return std::move(result.text.lines);
-}
-
-// An editor's lines after a file is loaded into it: the editor holds every file line
-// followed by a line end, so its text ends with a line break and has an empty last line.
-std::vector<std::string> editor_lines_after_loading(std::vector<std::string> file_lines) {
-  // An empty file leaves the editor empty.
-  if (!file_lines.empty()) file_lines.emplace_back();
-  return file_lines;
 }
 
 // FILE into the calculator's program: a program list as it is (--hex), or program text

@@ -5,8 +5,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <string>
+#include <vector>
 
-#include "text/register_listing_builder.h"
 #include "ui/editor_lines.h"
 #include "ui/error_blinker.h"
 #include "ui/main_window.h"
@@ -17,10 +18,11 @@
 namespace mk61x::ui {
 namespace {
 
-StringList cp1251_lines(const QStringList& lines) {
-  StringList list;
-  for (const QString& line : lines) list.append(to_cp1251(line));
-  return list;
+std::vector<std::string> cp1251_lines(const QStringList& lines) {
+  std::vector<std::string> converted;
+  converted.reserve(static_cast<std::size_t>(lines.size()));
+  for (const QString& line : lines) converted.push_back(to_cp1251(line));
+  return converted;
 }
 
 }  // namespace
@@ -33,8 +35,8 @@ EngineTransfers::EngineTransfers(MainWindow& window, ErrorBlinker& blinker)
   connect(c.store_registers_button, &QPushButton::clicked, this, &EngineTransfers::store_registers);
 }
 
-// The assembler goes on in the background on its timers; its Finished lists the new
-// program (the window wires that).
+// The assembler goes on in the background on its timers; when it has finished the window
+// lists the new program.
 void EngineTransfers::store_program() {
   const MainWindowControls& c = window_.controls();
   // Either column suffices; which one does not change how the text is read.
@@ -42,11 +44,8 @@ void EngineTransfers::store_program() {
     blinker_.start();
     return;
   }
-  window_.engine().clear_program();
   c.banner_label->set_text(wait_banner());
-  window_.preprocessor().run(cp1251_lines(editor_lines(*c.program_editor)));
-  const int prepared = window_.preprocessor().line_count();
-  window_.assembler().assemble();
+  const std::size_t prepared = window_.program_store().start(cp1251_lines(editor_lines(*c.program_editor)));
   // With no lines the assembler has finished already, and the listing is done.
   c.status_label->set_text(prepared > 1 ? busy_status() : no_status());
 }
@@ -61,11 +60,7 @@ void EngineTransfers::fetch_program() {
 // The register number of a value is its line's place in the editor; the name before the
 // colon is not read.
 void EngineTransfers::store_registers() {
-  EngineContainer& engine = window_.engine();
-  engine.clear_registers();
-  for (const QString& line : editor_lines(*window_.controls().register_editor)) {
-    engine.register_list().append(register_value_of_line(to_cp1251(line)));
-  }
+  window_.calculator().store_registers(cp1251_lines(editor_lines(*window_.controls().register_editor)));
   window_.refresh_register_view();
 }
 

@@ -33,10 +33,6 @@ FileButtons::FileButtons(MainWindow& window)
   for (Entry& entry : entries_) {
     connect(entry.button, &QPushButton::clicked, this, [this, &entry] { press(entry); });
   }
-  using Data = EngineContainer::Data;
-  auto& data = window.engine().data;
-  data[static_cast<std::size_t>(Data::ProgramFileName)] = [this] { return TData(to_cp1251(last_program_file_name_)); };
-  data[static_cast<std::size_t>(Data::RegisterFileName)] = [this] { return TData(to_cp1251(last_register_file_name_)); };
 }
 
 void FileButtons::press(Entry& entry) {

@@ -1,7 +1,7 @@
 #pragma once
 // The four file buttons: each shows its own dialog, kept from its first use, and loads or
 // saves its editor with the confirmed name. The names confirmed last in the program
-// dialogs and in the register dialogs are offered to the engine (its data 6 and 7).
+// dialogs and in the register dialogs are kept.
 //
 // Who asks for a file name and how the user is told of a failure can be replaced, so
 // that the tests open no dialog and no message box.

@@ -10,13 +10,12 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "base/resources.h"
 #include "base/text_rules.h"
-#include "ui/control_factory.h"
 #include "ui/hiOrvEdit.h"
-#include "ui/main_window_controls.h"
 #include "ui/qt_text.h"
 #include "ui/sizing_label.h"
 #include "ui/stack_panel.h"
@@ -24,21 +23,10 @@
 #include "ui/window_pictures.h"
 
 namespace mk61x::ui {
-namespace {
-
-template <typename Enum>
-constexpr std::size_t at(Enum point) {
-  return static_cast<std::size_t>(point);
-}
-
-TData box_text(const THIOrvEdit* box) { return TData(to_cp1251(box->text())); }
-
-}  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      assembler_(preprocessor_.prepared_lines(), engine_.program_list(), timers_) {
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   setWindowTitle(window_caption());
   setWindowIconText(task_bar_title());
   setWindowIcon(QIcon(window_icon()));
@@ -46,11 +34,11 @@ MainWindow::MainWindow(QWidget* parent)
   keep_outer_size();
   move(kOuterPosition);
 
-  build_controls();
-  bind_controls();
-  set_tab_order();
+  BuiltControls built = build_main_window_controls(*this);
+  controls_ = built.members;
+  idle_during_run_ = std::move(built.idle_during_run);
+  set_tab_order(std::move(built.tab_stops));
   wire_controls();
-  wire_engine();
   wire_text_builders();
 
   controls_.program_editor->setPlainText(to_qstring(resources::initial_program_text()).replace("\r\n", "\n"));
@@ -58,60 +46,10 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::build_controls() {
-  for (const ControlRow& spec : main_window_controls()) {
-    QWidget* parent = *spec.parent ? findChild<QWidget*>(QString::fromUtf8(spec.parent)) : this;
-    Q_ASSERT(parent);
-    make_control(spec, parent);
-  }
-}
-
-void MainWindow::bind_controls() {
-  const auto find = [this]<typename Control>(Control*& control, const char* name) {
-    control = findChild<Control*>(QString::fromUtf8(name));
-    Q_ASSERT(control);
-  };
-  MainWindowControls& c = controls_;
-  find(c.hint_label, "HintLabel");
-  find(c.stack_panel, "StackPanel");
-  find(c.step_box, "StepBox");
-  find(c.register_count_label, "RegisterCountLabel");
-  find(c.last_register_label, "LastRegisterLabel");
-  find(c.return_button, "ReturnButton");
-  find(c.input_box, "InputBox");
-  find(c.degrees_radio, "DegreesRadio");
-  find(c.grads_radio, "GradsRadio");
-  find(c.radians_radio, "RadiansRadio");
-  find(c.stack_lift_button, "StackLiftButton");
-  find(c.clock_label, "ClockLabel");
-  find(c.sci_check, "SciCheck");
-  find(c.run_button, "RunButton");
-  find(c.output_label, "OutputLabel");
-  find(c.clear_registers_button, "ClearRegistersButton");
-  find(c.load_registers_button, "LoadRegistersButton");
-  find(c.save_registers_button, "SaveRegistersButton");
-  find(c.load_program_button, "LoadProgramButton");
-  find(c.save_program_button, "SaveProgramButton");
-  find(c.clear_all_button, "ClearAllButton");
-  find(c.store_registers_button, "StoreRegistersButton");
-  find(c.store_program_button, "StoreProgramButton");
-  find(c.register_editor, "RegisterEditor");
-  find(c.fetch_program_button, "FetchProgramButton");
-  find(c.program_editor, "ProgramEditor");
-  find(c.listing_box, "ListingBox");
-  find(c.status_label, "StatusLabel");
-  find(c.banner_label, "BannerLabel");
-  find(c.numbers_check, "NumbersCheck");
-  find(c.codes_check, "CodesCheck");
-  find(c.mnemonics_check, "MnemonicsCheck");
-  find(c.copy_button, "CopyButton");
-}
-
-void MainWindow::set_tab_order() {
-  std::vector<std::pair<int, QWidget*>> stops = controls_.stack_panel->tab_stops();
-  for (const ControlRow& spec : main_window_controls()) {
-    if (spec.tab != 0) stops.emplace_back(spec.tab, findChild<QWidget*>(QString::fromUtf8(spec.name)));
-  }
+void MainWindow::set_tab_order(std::vector<std::pair<int, QWidget*>> stops) {
+  std::erase_if(stops, [](const auto& stop) { return stop.first == 0; });
+  std::vector<std::pair<int, QWidget*>> panel = controls_.stack_panel->tab_stops();
+  stops.insert(stops.end(), panel.begin(), panel.end());
   std::sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t k = 1; k < stops.size(); ++k) setTabOrder(stops[k - 1].second, stops[k].second);
 }
@@ -147,32 +85,49 @@ void MainWindow::wire_controls() {
   connect(c.copy_button, &QPushButton::clicked, this, &MainWindow::copy_listing);
 }
 
-void MainWindow::wire_engine() {
-  using Data = EngineContainer::Data;
-  using Event = EngineContainer::Event;
-  auto& data = engine_.data;
-  auto& events = engine_.events;
-
-  data[at(Data::Step)] = [this] { return box_text(controls_.step_box); };
-  events[at(Event::Step)] = [this](const TData& step) {
-    controls_.step_box->set_text(to_qstring(step.to_text()));
-    select_listing_line(step.to_integer());
-  };
-  for (std::size_t k = 0; k < StackPanel::kRegisters; ++k) {
-    const auto which = static_cast<StackPanel::Register>(k);
-    data[at(Data::X) + k] = [this, which] { return box_text(controls_.stack_panel->box(which)); };
-    events[at(Event::X) + k] = [this, which](const TData& value) {
-      controls_.stack_panel->set(which, to_qstring(value.to_text()));
-    };
+RunRequest MainWindow::run_request(const TData& datum) const {
+  const StackPanel& stack = *controls_.stack_panel;
+  using Register = StackPanel::Register;
+  RunRequest request;
+  request.boxes = {to_cp1251(controls_.step_box->text()), to_cp1251(stack.text(Register::X)),
+                   to_cp1251(stack.text(Register::Y)),    to_cp1251(stack.text(Register::Z)),
+                   to_cp1251(stack.text(Register::T)),    to_cp1251(stack.text(Register::Bx))};
+  if (!datum.empty()) request.datum = datum.to_text();
+  // The latch's numbers are the engine's; any other value means radians.
+  switch (angle_mode_.value_or(0)) {
+    case 1: request.angle = AngleMode::Degrees; break;
+    case 2: request.angle = AngleMode::Grads; break;
+    default: request.angle = AngleMode::Radians; break;
   }
-  data[at(Data::AngleMode)] = [this] { return angle_mode_ ? TData(*angle_mode_) : TData(); };
-  data[at(Data::Input)] = [this] { return box_text(controls_.input_box); };
+  return request;
+}
 
-  events[at(Event::Stopped)] = [this](const TData&) { refresh_register_view(); };
-  events[at(Event::StoppedWithError)] = [this](const TData&) {
-    refresh_register_view();
-    emit errorBlinkerStartRequested();
-  };
+void MainWindow::show_start_value(StartCell cell, const QString& text) {
+  StackPanel& stack = *controls_.stack_panel;
+  switch (cell) {
+    case StartCell::Step:
+      controls_.step_box->set_text(text);
+      select_listing_line(leading_integer(to_cp1251(text)));
+      break;
+    case StartCell::X: stack.set(StackPanel::Register::X, text); break;
+    case StartCell::Y: stack.set(StackPanel::Register::Y, text); break;
+    case StartCell::Z: stack.set(StackPanel::Register::Z, text); break;
+    case StartCell::T: stack.set(StackPanel::Register::T, text); break;
+    case StartCell::Bx: stack.set(StackPanel::Register::Bx, text); break;
+  }
+}
+
+void MainWindow::show_run_end(const RunOutcome& outcome) {
+  const BoxTexts boxes = outcome.box_texts();
+  const std::array<std::pair<StartCell, const std::string*>, 6> shown = {{{StartCell::Step, &boxes.step},
+                                                                           {StartCell::X, &boxes.x},
+                                                                           {StartCell::Y, &boxes.y},
+                                                                           {StartCell::Z, &boxes.z},
+                                                                           {StartCell::T, &boxes.t},
+                                                                           {StartCell::Bx, &boxes.bx}}};
+  for (const auto& [cell, text] : shown) show_start_value(cell, to_qstring(*text));
+  refresh_register_view();
+  if (outcome.end == RunEnd::Error) emit errorBlinkerStartRequested();
 }
 
 void MainWindow::wire_text_builders() {
@@ -183,7 +138,7 @@ void MainWindow::wire_text_builders() {
   });
   register_builder_.on_progress(
       [this](const std::string& name) { controls_.last_register_label->set_text(to_qstring(name)); });
-  assembler_.on_finished = [this] { refresh_listing(); };
+  program_store_.on_finished = [this] { refresh_listing(); };
 }
 
 void MainWindow::refresh_listing() {
@@ -198,7 +153,7 @@ void MainWindow::build_listing() {
                                .mnemonics = controls_.mnemonics_check->isChecked(),
                                .codes = controls_.codes_check->isChecked()};
   QListWidget* box = controls_.listing_box;
-  listing_builder_.build(engine_.program_list(), options, append_to(preprocessor_.prepared_lines()),
+  listing_builder_.build(StringList(calculator_.program_list()), options, append_to(calculator_.prepared_lines()),
                          [box](const std::string& line) { box->addItem(to_qstring(line)); });
 }
 
@@ -206,12 +161,13 @@ void MainWindow::refresh_register_view() {
   controls_.last_register_label->set_text(QStringLiteral("-"));
   // The lines are gathered and put into the editor at once: the same text, one layout.
   QString lines;
-  register_builder_.build(engine_.register_list(), controls_.sci_check->isChecked(), [&lines](const std::string& line) {
+  register_builder_.build(StringList(calculator_.register_list()), controls_.sci_check->isChecked(),
+                          [&lines](const std::string& line) {
     lines += to_qstring(line);
     lines += u'\n';
   });
   controls_.register_editor->setPlainText(lines);
-  controls_.register_count_label->set_text(QString::number(engine_.register_count()));
+  controls_.register_count_label->set_text(QString::number(calculator_.register_count()));
 }
 
 void MainWindow::latch_angle_mode() {
@@ -255,7 +211,7 @@ void MainWindow::request_run(const TData& datum) {
 }
 
 void MainWindow::clear_registers() {
-  engine_.clear_registers();
+  calculator_.clear_registers();
   emit errorBlinkerStopRequested();
   controls_.stack_panel->set_all_silently({});
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The main window: every control of the table in main_window_controls.cpp, the engine and
-// the program-text pieces around it, wired once at start-up. It owns the listing refresh,
-// the register view refresh and the angle-mode latch that several reactions share.
+// The main window: every control of the table in main_window_controls.cpp and the
+// calculator behind them, wired once at start-up. It owns the listing refresh, the register
+// view refresh and the angle-mode latch that several reactions share, and shows what a run
+// takes and leaves in the boxes.
 //
 // A run is asked for with runRequested, after the angle mode has been latched; the error
 // blinker is asked to start and stop with its two signals. The run control and the blinker
@@ -9,66 +10,19 @@
 // find them in controls().
 #include <QWidget>
 #include <optional>
+#include <vector>
 
-#include "asm/assembler.h"
-#include "engine/engine_container.h"
+#include "calculator/calculator.h"
+#include "calculator/paced_program_store.h"
 #include "text/listing_builder.h"
 #include "text/register_listing_builder.h"
-#include "text/text_preprocessor.h"
+#include "ui/main_window_controls.h"
 #include "ui/qt_timer_service.h"
-
-class QCheckBox;
-class QListWidget;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
 
 namespace mk61x::ui {
 
-class SizingLabel;
-class StackPanel;
-class THIOrvEdit;
-
 // The clipboard format of the copied listing: the cp1251 bytes, as a plain 8-bit text.
 inline constexpr char kCp1251TextMime[] = "text/plain;charset=windows-1251";
-
-// The controls the window and its helpers work with, by role.
-struct MainWindowControls {
-  SizingLabel* hint_label;
-  StackPanel* stack_panel;
-  THIOrvEdit* step_box;
-  SizingLabel* register_count_label;
-  SizingLabel* last_register_label;
-  QPushButton* return_button;
-  THIOrvEdit* input_box;
-  QRadioButton* degrees_radio;
-  QRadioButton* grads_radio;
-  QRadioButton* radians_radio;
-  QPushButton* stack_lift_button;
-  SizingLabel* clock_label;
-  QCheckBox* sci_check;
-  QPushButton* run_button;
-  SizingLabel* output_label;
-  QPushButton* clear_registers_button;
-  QPushButton* load_registers_button;
-  QPushButton* save_registers_button;
-  QPushButton* load_program_button;
-  QPushButton* save_program_button;
-  QPushButton* clear_all_button;
-  QPushButton* store_registers_button;
-  QPushButton* store_program_button;
-  QPlainTextEdit* register_editor;
-  QToolButton* fetch_program_button;
-  QPlainTextEdit* program_editor;
-  QListWidget* listing_box;
-  SizingLabel* status_label;
-  SizingLabel* banner_label;
-  QCheckBox* numbers_check;
-  QCheckBox* codes_check;
-  QCheckBox* mnemonics_check;
-  QPushButton* copy_button;
-};
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -94,11 +48,23 @@ class MainWindow : public QWidget {
   // was there; an empty listing box leaves the clipboard empty.
   void copy_listing();
 
+  // What a run request takes from the window: the six boxes' texts, the request's value
+  // (none for С/П, the box's text for Enter) and the latched angle mode.
+  RunRequest run_request(const TData& datum) const;
+  // A start value a run took from its box (before the run), or its final value: the box
+  // := the text with its change notification; for the step, its listing line is selected.
+  void show_start_value(StartCell cell, const QString& text);
+  // The end of a run: the step and the stack in their boxes, the register view rebuilt, and
+  // after an error the blinker asked to start.
+  void show_run_end(const RunOutcome& outcome);
+
   std::optional<int> angle_mode() const { return angle_mode_; }
   const MainWindowControls& controls() const { return controls_; }
-  EngineContainer& engine() { return engine_; }
-  TextPreprocessor& preprocessor() { return preprocessor_; }
-  Assembler& assembler() { return assembler_; }
+  // The controls a run disables; the others stay live (С/П halts the run, the Input box
+  // feeds "Input").
+  const std::vector<QWidget*>& idle_during_run() const { return idle_during_run_; }
+  Calculator& calculator() { return calculator_; }
+  PacedProgramStore& program_store() { return program_store_; }
 
  signals:
   // С/П (no value) or Enter in the step box or a stack box (that box's text, cp1251).
@@ -111,11 +77,8 @@ class MainWindow : public QWidget {
   void moveEvent(QMoveEvent* event) override;
 
  private:
-  void build_controls();
-  void bind_controls();
-  void set_tab_order();
+  void set_tab_order(std::vector<std::pair<int, QWidget*>> stops);
   void wire_controls();
-  void wire_engine();
   void wire_text_builders();
   void keep_outer_size();
 
@@ -123,13 +86,13 @@ class MainWindow : public QWidget {
   void clear_registers();
   void clear_all();
 
-  EngineContainer engine_;
-  ListingBuilder listing_builder_;
-  TextPreprocessor preprocessor_;
-  RegisterListingBuilder register_builder_;
+  Calculator calculator_;
   QtTimerService timers_;
-  Assembler assembler_;
-  MainWindowControls controls_{};
+  PacedProgramStore program_store_{calculator_, timers_};
+  ListingBuilder listing_builder_;
+  RegisterListingBuilder register_builder_;
+  MainWindowControls controls_;
+  std::vector<QWidget*> idle_during_run_;
   std::optional<int> angle_mode_;  // empty until the first latch
 };
 

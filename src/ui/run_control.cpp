@@ -1,65 +1,87 @@
 #include "ui/run_control.h"
 
 #include <QApplication>
-#include <QKeyEvent>
+#include <QKeySequence>
 
+#include "base/number_text.h"
+#include "ui/hiOrvEdit.h"
 #include "ui/main_window.h"
-#include "ui/main_window_controls.h"
 #include "ui/qt_text.h"
 #include "ui/sizing_label.h"
 #include "ui/status_texts.h"
 
 namespace mk61x::ui {
-namespace {
-
-// The controls that stay live during a run: the Input box for "Input", С/П to halt it.
-bool stays_live(const ControlRow& spec) {
-  const QLatin1StringView name(spec.name);
-  return name == QLatin1StringView("InputBox") || name == QLatin1StringView("RunButton");
-}
-
-void process_pending_messages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
-
-}  // namespace
-
-RunControl::RunControl(MainWindow& window) : QObject(&window), window_(window) {
-  // Labels take no input; they keep showing the run's values at full colour. The controls
-  // inside the stack panel and the angle group go with their container.
-  for (const ControlRow& spec : main_window_controls()) {
-    if (spec.kind == ControlKind::Label || *spec.parent || stays_live(spec)) continue;
-    controls_a_run_disables_.push_back(window.findChild<QWidget*>(QString::fromUtf8(spec.name)));
-  }
+RunControl::RunControl(MainWindow& window)
+    : window_(window), worker_(window.calculator()), halt_key_(QKeySequence(Qt::Key_Escape), &window) {
+  halt_key_.setContext(Qt::WindowShortcut);
+  halt_key_.setEnabled(false);
+  connect(&halt_key_, &QShortcut::activated, this, &RunControl::halt);
   connect(&window, &MainWindow::runRequested, this, &RunControl::run);
 
-  EngineContainer& engine = window.engine();
-  engine.events[static_cast<std::size_t>(EngineContainer::Event::Output)] = [this](const TData& value) {
-    show_output(value);
-  };
-  engine.engine().limits.on_check = process_pending_messages;
+  connect(&worker_, &RunWorker::startValueTaken, this,
+          [this](int cell, const QString& text) { window_.show_start_value(static_cast<StartCell>(cell), text); });
+  connect(&worker_, &RunWorker::outputReady, this, &RunControl::output_ready);
+  connect(&worker_, &RunWorker::finished, this, &RunControl::finished);
+
+  output_pace_.setSingleShot(true);
+  output_pace_.setInterval(kOutputPaceMs);
+  connect(&output_pace_, &QTimer::timeout, this, [this] {
+    if (output_waiting_) show_latest_output();
+  });
+
+  // "Input" reads the field as it is at that moment, also while the run goes on.
+  THIOrvEdit* input = window.controls().input_box;
+  worker_.set_input_text(to_cp1251(input->text()));
+  connect(input, &QLineEdit::textChanged, this, [this](const QString& text) { worker_.set_input_text(to_cp1251(text)); });
+
+  // A close during a run waits for the halt.
+  window.installEventFilter(this);
 }
 
-bool RunControl::running() const { return window_.engine().engine().running(); }
+RunControl::~RunControl() { window_.removeEventFilter(this); }
 
 void RunControl::run(const TData& datum) {
-  if (running()) {
+  if (running_) {
     halt();
     return;
   }
+  RunRequest request = window_.run_request(datum);
+  request.step_budget = step_budget_;
   enter_busy();
-  window_.engine().run(datum);
+  running_ = true;
+  worker_.start(request);
+}
+
+// The calculator takes it between two codes, from any thread.
+void RunControl::halt() { window_.calculator().interrupt(); }
+
+void RunControl::output_ready() {
+  // The label changes at most once a pace; a value that comes meanwhile waits for it.
+  if (output_pace_.isActive()) {
+    output_waiting_ = true;
+    return;
+  }
+  show_latest_output();
+}
+
+void RunControl::show_latest_output() {
+  output_waiting_ = false;
+  window_.controls().output_label->set_text(to_qstring(number_to_text(worker_.take_latest_output())));
+  output_pace_.start();
+}
+
+void RunControl::finished() {
+  // The run's last "Output" is always the one shown.
+  if (worker_.any_output()) show_latest_output();
+  output_pace_.stop();
+  window_.show_run_end(worker_.outcome());
   leave_busy();
+  running_ = false;
+  emit runFinished();
   if (close_after_run_) {
     close_after_run_ = false;
     window_.close();
   }
-}
-
-// The engine takes a run request during a run for a halt, like С/П on the calculator.
-void RunControl::halt() { window_.engine().run(); }
-
-void RunControl::show_output(const TData& value) {
-  window_.controls().output_label->set_text(to_qstring(value.to_text()));
-  process_pending_messages();
 }
 
 void RunControl::enter_busy() {
@@ -67,40 +89,31 @@ void RunControl::enter_busy() {
   status_before_ = window_.controls().status_label->text();
   window_.controls().status_label->set_text(busy_status());
   disabled_.clear();
-  for (QWidget* control : controls_a_run_disables_) {
+  for (QWidget* control : window_.idle_during_run()) {
     disabled_.push_back({control, control->isEnabled()});
     control->setEnabled(false);
   }
-  qApp->installEventFilter(this);
+  halt_key_.setEnabled(true);
 }
 
 void RunControl::leave_busy() {
-  qApp->removeEventFilter(this);
+  halt_key_.setEnabled(false);
   for (const Disabled& entry : disabled_) {
     if (entry.control) entry.control->setEnabled(entry.was_enabled);
   }
   disabled_.clear();
-  // What the run wrote there itself (a listing finished meanwhile) stays.
+  // What was written there meanwhile (a listing finished during the run) stays.
   SizingLabel* status = window_.controls().status_label;
   if (status->text() == busy_status()) status->set_text(status_before_);
   if (focus_before_ && focus_before_->isEnabled()) focus_before_->setFocus();
 }
 
-// Only while a run goes on: Esc anywhere in the window halts it, and a close waits for the
-// halt.
 bool RunControl::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Close && watched == &window_) {
+  if (running_ && watched == &window_ && event->type() == QEvent::Close) {
     event->ignore();
     close_after_run_ = true;
     halt();
     return true;
-  }
-  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget && widget->window() == &window_) {
-      halt();
-      return true;
-    }
   }
   return QObject::eventFilter(watched, event);
 }

@@ -1,19 +1,24 @@
 #pragma once
-// Runs of the engine from the window. A run goes on the window's thread; every 2^16 codes,
-// and at every "Output", the window's pending messages are handled, so that it repaints,
-// moves, shows the Output values and hears the user. While a run goes on:
+// Runs of the calculator from the window. A run goes on the run worker's thread; the window
+// stays itself meanwhile: it repaints, its timers tick (the clock, the blinker, a program
+// store's walk) and it hears the user. While a run goes on:
 //   - the status label shows "вычисляю...", and its usual text again afterwards;
 //   - every control but the Input box and С/П is disabled (typing into the Input box is
 //     how a new value reaches "Input");
+//   - the Output label shows the latest "Output" value at the screen's pace;
 //   - С/П or Esc halts the run between two codes: the results and the step of the next
 //     code are shown and the registers written back; С/П then goes on exactly there;
 //   - closing the window halts the run first, then closes;
 //   - no run ever starts inside another.
 #include <QObject>
 #include <QPointer>
+#include <QShortcut>
+#include <QTimer>
+#include <cstdint>
 #include <vector>
 
 #include "engine/tdata.h"
+#include "ui/run_worker.h"
 
 class QWidget;
 
@@ -24,12 +29,22 @@ class MainWindow;
 class RunControl : public QObject {
   Q_OBJECT
  public:
-  // A child of the window, whose engine it hooks for good.
+  // Hears the window's run requests; the window must outlive the run control.
   explicit RunControl(MainWindow& window);
+  ~RunControl() override;
 
   // A run request from the window: a run, or during one, the request to halt it.
   void run(const TData& datum);
-  bool running() const;
+  bool running() const { return running_; }
+  // Every run halts after this many codes, as if С/П had been pressed; unlimited unless set.
+  void set_step_budget(std::uint64_t budget) { step_budget_ = budget; }
+
+  // The shortest time between two Output texts on the label while a run goes on.
+  static constexpr int kOutputPaceMs = 16;
+
+ signals:
+  // The run's results are shown and the window is itself again.
+  void runFinished();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,13 +55,20 @@ class RunControl : public QObject {
     bool was_enabled;
   };
 
-  void show_output(const TData& value);
   void halt();
+  void output_ready();
+  void show_latest_output();
+  void finished();
   void enter_busy();
   void leave_busy();
 
   MainWindow& window_;
-  std::vector<QWidget*> controls_a_run_disables_;
+  RunWorker worker_;
+  QShortcut halt_key_;
+  QTimer output_pace_;
+  bool output_waiting_ = false;  // a value came while the label was paced
+  bool running_ = false;
+  std::uint64_t step_budget_ = UINT64_MAX;
   std::vector<Disabled> disabled_;
   QPointer<QWidget> focus_before_;
   QString status_before_;

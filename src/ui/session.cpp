@@ -11,9 +11,9 @@ namespace mk61x::ui {
 
 Session::Session()
     : window_(std::make_unique<MainWindow>()),
+      run_control_(std::make_unique<RunControl>(*window_)),
       error_blinker_(new ErrorBlinker(*window_->controls().banner_label, window_.get())),
       clock_(new Clock(*window_->controls().clock_label, &QTime::currentTime, window_.get())),
-      run_control_(new RunControl(*window_)),
       file_buttons_(new FileButtons(*window_)),
       transfers_(new EngineTransfers(*window_, *error_blinker_)) {
   QObject::connect(window_.get(), &MainWindow::errorBlinkerStartRequested, error_blinker_, &ErrorBlinker::start);

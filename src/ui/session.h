@@ -32,10 +32,11 @@ class Session {
 
  private:
   std::unique_ptr<MainWindow> window_;
+  // Goes before the window: a run in progress is halted while the calculator is still there.
+  std::unique_ptr<RunControl> run_control_;
   // The rest are children of the window and go with it.
   ErrorBlinker* error_blinker_;
   Clock* clock_;
-  RunControl* run_control_;
   FileButtons* file_buttons_;
   EngineTransfers* transfers_;
 };

@@ -10,7 +10,6 @@
 #include "ui/file_buttons.h"
 #include "ui/qt_text.h"
 
-using mk61x::EngineContainer;
 using mk61x::TData;
 using mk61x::testing::cp;
 using mk61x::testing::u;
@@ -67,8 +66,9 @@ class FileButtonsTest : public QObject, mk61x::testing::SessionFixture {
     button(which)->click();
   }
   void press(Button which, const QString& file) { press(which, FileAnswer{file, u("All (*)")}); }
-  QString offered(EngineContainer::Data which) {
-    return mk61x::ui::to_qstring(engine().data[static_cast<std::size_t>(which)]().to_text());
+  // The last file name of the program dialogs (true) or of the register dialogs (false).
+  QString last_name(bool program) {
+    return program ? buttons().last_program_file_name() : buttons().last_register_file_name();
   }
 
  private slots:
@@ -93,11 +93,10 @@ class FileButtonsTest : public QObject, mk61x::testing::SessionFixture {
     QTest::addColumn<FileDialogKind>("kind");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("filters");
-    QTest::addColumn<int>("name_data");
-    QTest::addColumn<int>("other_name_data");
-    using Data = EngineContainer::Data;
-    const int program = int(Data::ProgramFileName);
-    const int registers = int(Data::RegisterFileName);
+    QTest::addColumn<bool>("program_name");
+    QTest::addColumn<bool>("other_name");
+    const bool program = true;
+    const bool registers = false;
     QTest::newRow("load program") << Button::LoadProgram << FileDialogKind::Open << u("Open program MK-61...")
                                   << kProgramFilters << program << registers;
     QTest::newRow("save program") << Button::SaveProgram << FileDialogKind::Save << u("Save program...")
@@ -112,8 +111,8 @@ class FileButtonsTest : public QObject, mk61x::testing::SessionFixture {
     QFETCH(FileDialogKind, kind);
     QFETCH(QString, title);
     QFETCH(QStringList, filters);
-    QFETCH(int, name_data);
-    QFETCH(int, other_name_data);
+    QFETCH(bool, program_name);
+    QFETCH(bool, other_name);
     const QString file = path("Файл 1.cod");
     QVERIFY(write_bytes(file, "51\r\n"));
 
@@ -133,8 +132,8 @@ class FileButtonsTest : public QObject, mk61x::testing::SessionFixture {
     QCOMPARE(questions_[2].name_filter, filters.last());  // a cancel forgets the name only
     QCOMPARE(questions_[2].file_name, QString());
 
-    QCOMPARE(offered(EngineContainer::Data(name_data)), file);  // a cancel does nothing else
-    QCOMPARE(offered(EngineContainer::Data(other_name_data)), QString());
+    QCOMPARE(last_name(program_name), file);  // a cancel does nothing else
+    QCOMPARE(last_name(other_name), QString());
     QVERIFY(reports_.isEmpty());
   }
 
@@ -143,10 +142,10 @@ class FileButtonsTest : public QObject, mk61x::testing::SessionFixture {
     QVERIFY(write_bytes(path("a.61"), "51\r\n"));
     press(Button::LoadProgram, path("a.61"));
     press(Button::SaveProgram, path("b.61"));
-    QCOMPARE(offered(EngineContainer::Data::ProgramFileName), path("b.61"));
+    QCOMPARE(last_name(true), path("b.61"));
     QCOMPARE(buttons().dialog(Button::LoadProgram).file_name(), path("a.61"));
     press(Button::LoadProgram, std::nullopt);
-    QCOMPARE(offered(EngineContainer::Data::ProgramFileName), path("b.61"));
+    QCOMPARE(last_name(true), path("b.61"));
     QCOMPARE(buttons().dialog(Button::SaveProgram).file_name(), path("b.61"));
   }
 
@@ -169,7 +168,7 @@ class FileButtonsTest : public QObject, mk61x::testing::SessionFixture {
     QCOMPARE(c().program_editor->toPlainText(), u("ИП0\nx-П1\nС/П\n"));
     c().store_program_button->click();
     QTRY_COMPARE(c().listing_box->count(), 3);
-    QCOMPARE(texts_of(engine().program_list().items()), (QStringList{"60", "41", "50"}));
+    QCOMPARE(texts_of(calculator().program_list()), (QStringList{"60", "41", "50"}));
   }
 
   void register_files_save_and_load() {

@@ -18,12 +18,13 @@
 #include "test_support.h"
 #include "ui/hiOrvEdit.h"
 #include "ui/main_window.h"
+#include "ui/run_control.h"
 #include "ui/qt_text.h"
 #include "ui/sizing_label.h"
 #include "ui/stack_panel.h"
 #include "ui/window_style.h"
 
-using mk61x::EngineContainer;
+using mk61x::StartCell;
 using mk61x::StringList;
 using mk61x::TData;
 using mk61x::testing::cp;
@@ -35,11 +36,6 @@ using Register = StackPanel::Register;
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
-template <typename Enum>
-std::size_t at(Enum point) {
-  return static_cast<std::size_t>(point);
-}
 
 struct RunRequest {
   TData datum;
@@ -67,6 +63,7 @@ Q_DECLARE_METATYPE(mk61x::TData)
 class MainWindowTest : public QObject {
   Q_OBJECT
   std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<mk61x::ui::RunControl> run_control_;  // goes before the window
   std::vector<RunRequest> runs_;
   int blinker_starts_ = 0;
   int blinker_stops_ = 0;
@@ -74,19 +71,20 @@ class MainWindowTest : public QObject {
   const mk61x::ui::MainWindowControls& c() const { return window_->controls(); }
 
   void load_program(std::initializer_list<const char*> codes) {
-    StringList& program = window_->engine().program_list();
-    program.clear();
-    for (const char* code : codes) program.append(code);
+    window_->calculator().store_program_list(std::vector<std::string>(codes.begin(), codes.end()));
   }
   QStringList listing() const {
     QStringList lines;
     for (int i = 0; i < c().listing_box->count(); ++i) lines << c().listing_box->item(i)->text();
     return lines;
   }
-  // What the run control does with a request: hand it to the engine.
-  void run_on_request() {
-    connect(window_.get(), &MainWindow::runRequested, window_.get(),
-            [this](const TData& datum) { window_->engine().run(datum); });
+  // The run control hears the window's requests and runs them.
+  void run_on_request() { run_control_ = std::make_unique<mk61x::ui::RunControl>(*window_); }
+  // С/П, and the run's results shown.
+  bool click_run_and_wait() {
+    QSignalSpy finished(run_control_.get(), &mk61x::ui::RunControl::runFinished);
+    c().run_button->click();
+    return finished.wait(60'000);
   }
 
  private slots:
@@ -104,7 +102,10 @@ class MainWindowTest : public QObject {
     connect(window_.get(), &MainWindow::errorBlinkerStartRequested, [this] { ++blinker_starts_; });
     connect(window_.get(), &MainWindow::errorBlinkerStopRequested, [this] { ++blinker_stops_; });
   }
-  void cleanup() { window_.reset(); }
+  void cleanup() {
+    run_control_.reset();
+    window_.reset();
+  }
 
   void starts_with_nothing_listed() {
     QCOMPARE(c().listing_box->count(), 0);
@@ -112,7 +113,6 @@ class MainWindowTest : public QObject {
     QCOMPARE(c().clock_label->text(), u(" -- : --"));
     QCOMPARE(c().banner_label->text(), QString());
     QCOMPARE(window_->angle_mode(), std::nullopt);
-    QVERIFY(window_->engine().data[at(EngineContainer::Data::AngleMode)]().empty());
   }
 
   // Enter in a box sends that box's text; С/П sends nothing and alone stops the blinker.
@@ -163,7 +163,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->angle_mode(), std::nullopt);  // a click only moves the check mark
     c().run_button->click();
     QCOMPARE(runs_.back().angle_mode, std::optional<int>(mode));
-    QCOMPARE(window_->engine().data[at(EngineContainer::Data::AngleMode)](), TData(mode));
+    QCOMPARE(window_->run_request(TData()).angle, mk61x::AngleMode(mode));
     QTest::keyClick(c().step_box, Qt::Key_Return);
     QCOMPARE(runs_.back().angle_mode, std::optional<int>(mode));
   }
@@ -197,7 +197,7 @@ class MainWindowTest : public QObject {
     // Each box in turn is the one clicked; a second click lists the program afresh.
     for (const auto& [clicked, want] : boxes) {
       for (const auto& [box, state] : boxes) box->setChecked(box == clicked ? !state : state);
-      const std::size_t prepared_before = window_->preprocessor().prepared_lines().count();
+      const std::size_t prepared_before = window_->calculator().prepared_lines().count();
       blinker_stops_ = 0;
       clicked->click();
       QCOMPARE(clicked->isChecked(), want);
@@ -206,7 +206,7 @@ class MainWindowTest : public QObject {
       QCOMPARE(controls.listing_box->currentRow(), 2);
       QCOMPARE(blinker_stops_, 1);
       // The listing goes to the prepared line list as well, after what it held.
-      const StringList& prepared = window_->preprocessor().prepared_lines();
+      const StringList& prepared = window_->calculator().prepared_lines();
       QCOMPARE(prepared.count(), prepared_before + 4);
       QCOMPARE(mk61x::ui::to_qstring(*prepared.get(prepared_before + 3)), expected[3]);
     }
@@ -272,7 +272,7 @@ class MainWindowTest : public QObject {
   }
 
   void clear_registers_button() {
-    window_->engine().register_list().append("1.5");
+    window_->calculator().store_register_list({"1.5"});
     c().stack_panel->set(Register::X, "5");
     c().stack_panel->set(Register::Bx, "2");
     int changes = 0;
@@ -280,7 +280,7 @@ class MainWindowTest : public QObject {
       connect(c().stack_panel->box(r), &THIOrvEdit::changed, [&changes] { ++changes; });
     }
     c().clear_registers_button->click();
-    QCOMPARE(window_->engine().register_list().count(), std::size_t{0});
+    QCOMPARE(window_->calculator().register_list().size(), std::size_t{0});
     for (Register r : {Register::X, Register::Y, Register::Z, Register::T, Register::Bx}) {
       QCOMPARE(c().stack_panel->text(r), QString());
     }
@@ -289,7 +289,7 @@ class MainWindowTest : public QObject {
   }
 
   void clear_all_button() {
-    window_->engine().register_list().append("1.5");
+    window_->calculator().store_register_list({"1.5"});
     window_->refresh_register_view();
     const QString register_count = c().register_count_label->text();
     c().stack_panel->set(Register::Y, "3");
@@ -297,7 +297,7 @@ class MainWindowTest : public QObject {
     c().output_label->set_text("2.5");
     QSignalSpy input_changes(c().input_box, &THIOrvEdit::changed);
     c().clear_all_button->click();
-    QCOMPARE(window_->engine().register_list().count(), std::size_t{0});
+    QCOMPARE(window_->calculator().register_list().size(), std::size_t{0});
     QCOMPARE(c().register_editor->toPlainText(), QString());
     QCOMPARE(c().last_register_label->text(), u("-"));
     QCOMPARE(c().stack_panel->text(Register::Y), QString());
@@ -334,16 +334,14 @@ class MainWindowTest : public QObject {
   void register_view_follows_sci() {
     QFETCH(bool, sci);
     QFETCH(QString, text);
-    StringList& registers = window_->engine().register_list();
-    for (const char* value : {"1.50", "abc", " 1.50000000000000E+0000", "-2", "0", "0", "0", "0", "0", "0", "7"}) {
-      registers.append(value);
-    }
+    window_->calculator().store_register_list(
+        {"1.50", "abc", " 1.50000000000000E+0000", "-2", "0", "0", "0", "0", "0", "0", "7"});
     c().sci_check->setChecked(!sci);
     c().sci_check->click();
     QCOMPARE(c().sci_check->isChecked(), sci);
     QCOMPARE(c().register_editor->toPlainText(), text);
     QCOMPARE(c().last_register_label->text(), u("a"));
-    QCOMPARE(c().register_count_label->text(), QString::number(window_->engine().register_count()));
+    QCOMPARE(c().register_count_label->text(), QString::number(window_->calculator().register_count()));
   }
 
   void register_view_of_no_registers() {
@@ -373,35 +371,42 @@ class MainWindowTest : public QObject {
     QVERIFY(!content || content->formats().isEmpty());
   }
 
-  void the_engine_pulls_the_boxes() {
-    using Data = EngineContainer::Data;
-    auto& data = window_->engine().data;
+  void a_run_request_takes_the_boxes() {
     c().step_box->set_text("12");
     const std::array<std::pair<Register, const char*>, 5> stack = {
         {{Register::X, "5"}, {Register::Y, "2.5"}, {Register::Z, ""}, {Register::T, "ИП"}, {Register::Bx, "-1"}}};
     for (const auto& [which, text] : stack) c().stack_panel->set(which, u(text));
-    c().input_box->set_text("3,5");
-    QCOMPARE(data[at(Data::Step)](), TData("12"));
-    for (std::size_t k = 0; k < stack.size(); ++k) QCOMPARE(data[at(Data::X) + k](), TData(cp(stack[k].second)));
-    QCOMPARE(data[at(Data::Input)](), TData("3,5"));
+    const mk61x::BoxTexts boxes = window_->run_request(TData()).boxes;
+    QCOMPARE(boxes.step, "12");
+    const std::array<const std::string*, 5> taken = {&boxes.x, &boxes.y, &boxes.z, &boxes.t, &boxes.bx};
+    for (std::size_t k = 0; k < stack.size(); ++k) QCOMPARE(*taken[k], cp(stack[k].second));
   }
 
+  void input_reads_the_input_box() {
+    run_on_request();
+    load_program({"3C", "50"});  // Input, С/П
+    c().input_box->set_text("3,5");
+    QVERIFY(click_run_and_wait());
+    QCOMPARE(c().stack_panel->text(Register::X), u("35"));  // the comma is skipped
+  }
+
+  // The values a run takes and leaves reach the boxes as texts: integers in decimal, reals
+  // by the number-to-text rule.
   void engine_notifications_fill_the_boxes_data() {
-    QTest::addColumn<int>("event");
+    QTest::addColumn<int>("cell");
     QTest::addColumn<TData>("value");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
-    using Event = EngineContainer::Event;
-    QTest::newRow("X real") << int(Event::X) << TData(0.1) << u("StackBoxX") << u("0.1");
-    QTest::newRow("Y text") << int(Event::Y) << TData(cp("ИП")) << u("StackBoxY") << u("ИП");
-    QTest::newRow("Z big") << int(Event::Z) << TData(1e20) << u("StackBoxZ") << u("100000000000000000000");
-    QTest::newRow("T integer") << int(Event::T) << TData(7) << u("StackBoxT") << u("7");
-    QTest::newRow("Bx third") << int(Event::Bx) << TData(1.0 / 3) << u("StackBoxBx") << u("0.333333333333333");
-    QTest::newRow("step") << int(Event::Step) << TData(3) << u("StepBox") << u("3");
-    QTest::newRow("step as the box's text") << int(Event::Step) << TData("4") << u("StepBox") << u("4");
+    QTest::newRow("X real") << int(StartCell::X) << TData(0.1) << u("StackBoxX") << u("0.1");
+    QTest::newRow("Y text") << int(StartCell::Y) << TData(cp("ИП")) << u("StackBoxY") << u("ИП");
+    QTest::newRow("Z big") << int(StartCell::Z) << TData(1e20) << u("StackBoxZ") << u("100000000000000000000");
+    QTest::newRow("T integer") << int(StartCell::T) << TData(7) << u("StackBoxT") << u("7");
+    QTest::newRow("Bx third") << int(StartCell::Bx) << TData(1.0 / 3) << u("StackBoxBx") << u("0.333333333333333");
+    QTest::newRow("step") << int(StartCell::Step) << TData(3) << u("StepBox") << u("3");
+    QTest::newRow("step as the box's text") << int(StartCell::Step) << TData("4") << u("StepBox") << u("4");
   }
   void engine_notifications_fill_the_boxes() {
-    QFETCH(int, event);
+    QFETCH(int, cell);
     QFETCH(TData, value);
     QFETCH(QString, box);
     QFETCH(QString, text);
@@ -409,10 +414,10 @@ class MainWindowTest : public QObject {
     c().numbers_check->click();
     auto* target = window_->findChild<THIOrvEdit*>(box);
     QSignalSpy changes(target, &THIOrvEdit::changed);
-    window_->engine().events[static_cast<std::size_t>(event)](value);
+    window_->show_start_value(StartCell(cell), mk61x::ui::to_qstring(value.to_text()));
     QCOMPARE(target->text(), text);
     QCOMPARE(changes.count(), 1);
-    if (event == int(EngineContainer::Event::Step)) QCOMPARE(c().listing_box->currentRow(), value.to_integer());
+    if (StartCell(cell) == StartCell::Step) QCOMPARE(c().listing_box->currentRow(), value.to_integer());
   }
 
   void a_run_shows_its_stop_step_stack_and_registers() {
@@ -420,16 +425,16 @@ class MainWindowTest : public QObject {
     load_program({"05", "50", "01"});  // 5, С/П, 1
     c().numbers_check->click();
     c().sci_check->click();  // values as numbers
-    c().run_button->click();
+    QVERIFY(click_run_and_wait());
     QCOMPARE(c().step_box->text(), u("2"));  // the step after С/П
     QCOMPARE(c().listing_box->currentRow(), 2);
     QCOMPARE(c().stack_panel->text(Register::X), u("5"));
     QCOMPARE(c().stack_panel->text(Register::Y), u("0"));
-    const StringList& registers = window_->engine().register_list();
-    QVERIFY(registers.count() > 0);
-    QCOMPARE(c().register_editor->toPlainText().count(u'\n'), qsizetype(registers.count()));
+    const std::vector<std::string> registers = window_->calculator().register_list();
+    QVERIFY(!registers.empty());
+    QCOMPARE(c().register_editor->toPlainText().count(u'\n'), qsizetype(registers.size()));
     QVERIFY(c().register_editor->toPlainText().startsWith(u("0:  0\n")));
-    QCOMPARE(c().register_count_label->text(), QString::number(window_->engine().register_count()));
+    QCOMPARE(c().register_count_label->text(), QString::number(window_->calculator().register_count()));
     QCOMPARE(blinker_starts_, 0);
   }
 
@@ -438,15 +443,13 @@ class MainWindowTest : public QObject {
     load_program({"00", "13"});  // 0, ÷: 0 / 0
     c().step_box->set_text("0");
     c().register_editor->setPlainText("stale");
-    c().run_button->click();
+    QVERIFY(click_run_and_wait());
     QCOMPARE(blinker_starts_, 1);
     QVERIFY(c().register_editor->toPlainText() != u("stale"));
   }
 
   void an_assembled_program_is_listed_when_the_assembler_finishes() {
-    StringList text({"stop", "goto", "0"});
-    window_->preprocessor().run(text);
-    window_->assembler().assemble();
+    window_->program_store().start({"stop", "goto", "0"});
     QTRY_COMPARE(listing(), (QStringList{u("000:  50   |    C/П  "), u("001:  51   |    БП   "), u("002:  00   |    00")}));
     QCOMPARE(c().status_label->text(), u("3"));
     QCOMPARE(c().listing_box->currentRow(), 0);

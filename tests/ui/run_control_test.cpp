@@ -15,7 +15,7 @@
 #include "ui/sizing_label.h"
 #include "ui/stack_panel.h"
 
-using mk61x::EngineContainer;
+using mk61x::Calculator;
 using mk61x::RunEnd;
 using mk61x::TData;
 using mk61x::testing::u;
@@ -24,15 +24,15 @@ using Register = StackPanel::Register;
 
 namespace {
 
-// Calls `act` at the first handling of window messages from now on: inside the run that
-// the caller starts next, at its first check or "Output".
+// Calls `act` at the first handling of window messages from now on: while the run that
+// the caller starts next goes on.
 void during_the_run(std::function<void()> act) { QTimer::singleShot(0, std::move(act)); }
 
 // An endless counter: 1, +, БП 00.
 constexpr std::initializer_list<const char*> kEndlessLoop = {"01", "10", "51", "00"};
 // Far more codes than any halt here needs: a halt that does not come ends the run there
 // instead of hanging the test.
-constexpr std::uint64_t kSafetyBudget = 1u << 24;
+constexpr std::uint64_t kSafetyBudget = std::uint64_t{1} << 28;
 
 enum class Halt { EscInInputBox, EscOnRunButton, RunButtonClick, Close };
 
@@ -52,7 +52,7 @@ class RunControlTest : public QObject, mk61x::testing::SessionFixture {
   };
   BusyView look_while_running() {
     BusyView view;
-    view.running = session().run_control().running();
+    view.running = run_control().running();
     view.status = c().status_label->text();
     for (const char* name : {"InputBox", "RunButton", "StepBox", "StackBoxX", "StoreProgramButton", "ProgramEditor",
                              "RegisterEditor", "ListingBox", "NumbersCheck", "DegreesRadio", "ClearAllButton",
@@ -64,14 +64,14 @@ class RunControlTest : public QObject, mk61x::testing::SessionFixture {
   }
   QString box(Register which) { return c().stack_panel->text(which); }
   void halted_by_the_user() {
-    QCOMPARE(engine().engine().last_report().end, RunEnd::Interrupted);
-    QVERIFY(engine().engine().last_report().steps_executed < engine().engine().limits.step_budget);
+    QCOMPARE(calculator().engine().last_report().end, RunEnd::Interrupted);
+    QVERIFY(calculator().engine().last_report().steps_executed < kSafetyBudget);
   }
 
  private slots:
   void init() {
     QVERIFY(start());
-    engine().engine().limits.step_budget = kSafetyBudget;
+    run_control().set_step_budget(kSafetyBudget);
   }
   void cleanup() { stop(); }
 
@@ -85,7 +85,7 @@ class RunControlTest : public QObject, mk61x::testing::SessionFixture {
     QCOMPARE(c().status_label->text(), u("6"));
 
     c().sci_check->click();  // register values as numbers
-    c().run_button->click();
+    QVERIFY(run_and_wait([this] { c().run_button->click(); }));
     QCOMPARE(box(Register::X), u("5"));
     QCOMPARE(box(Register::Bx), u("3"));
     QCOMPARE(c().step_box->text(), u("6"));  // the step after С/П
@@ -111,12 +111,14 @@ class RunControlTest : public QObject, mk61x::testing::SessionFixture {
     c().stack_panel->set(Register::X, "2");
     c().stack_panel->set(Register::Y, "3");
     QWidget* control = window().findChild<QWidget*>(starter);
-    if (auto* button = qobject_cast<QPushButton*>(control)) {
-      button->click();
-    } else {
-      control->setFocus();
-      QTest::keyClick(control, Qt::Key_Return);
-    }
+    QVERIFY(run_and_wait([control] {
+      if (auto* button = qobject_cast<QPushButton*>(control)) {
+        button->click();
+      } else {
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Return);
+      }
+    }));
     QCOMPARE(box(Register::X), x);
     QCOMPARE(c().step_box->text(), u("2"));
   }
@@ -124,7 +126,7 @@ class RunControlTest : public QObject, mk61x::testing::SessionFixture {
   void an_error_sets_error_blinking_until_a_stopper() {
     load_program({"00", "13", "50"});  // 0, ÷: 0 / 0
     mk61x::ui::ErrorBlinker& blinker = session().error_blinker();
-    c().run_button->click();
+    QVERIFY(run_and_wait([this] { c().run_button->click(); }));
     QVERIFY(blinker.blinking());
     QCOMPARE(blinker.timer().interval(), 1000);
     QCOMPARE(c().banner_label->text(), QString());
@@ -132,7 +134,7 @@ class RunControlTest : public QObject, mk61x::testing::SessionFixture {
     QCOMPARE(c().banner_label->text(), u("Error"));
     QCOMPARE(c().step_box->text(), u("2"));
     // Enter in the step box runs again and keeps it blinking; В/0 stops it.
-    QTest::keyClick(c().step_box, Qt::Key_Return);
+    QVERIFY(run_and_wait([this] { QTest::keyClick(c().step_box, Qt::Key_Return); }));
     QVERIFY(blinker.blinking());
     c().return_button->click();
     QVERIFY(!blinker.blinking());
@@ -148,45 +150,46 @@ class RunControlTest : public QObject, mk61x::testing::SessionFixture {
   void output_shows_its_value() {
     QFETCH(QStringList, program);
     QFETCH(QString, text);
-    engine().program_list().clear();
-    for (const QString& code : program) engine().program_list().append(code.toStdString());
-    c().run_button->click();
+    std::vector<std::string> codes;
+    for (const QString& code : program) codes.push_back(code.toStdString());
+    calculator().store_program_list(codes);
+    QVERIFY(run_and_wait([this] { c().run_button->click(); }));
     QCOMPARE(c().output_label->text(), text);
   }
 
-  // Input, Output, БП 00: the Output label shows each value while the run goes on, and a
+  // Input, Output, БП 00: the Output label shows the values while the run goes on, and a
   // value typed into the Input box meanwhile reaches the next "Input".
   void output_and_input_while_the_run_goes_on() {
     load_program({"3C", "5F", "51", "00"});
-    engine().engine().limits.step_budget = 1u << 12;  // messages are handled at every Output here
     std::optional<BusyView> at_first_output;
     QString first_output;
-    bool seven_seen_while_running = false;
+    std::optional<bool> seven_seen_while_running;
     QTimer poll;
     poll.setInterval(0);
     connect(&poll, &QTimer::timeout, [&] {
       if (!at_first_output) {
+        if (c().output_label->text() == u("-")) return;  // no Output shown yet
         at_first_output = look_while_running();
         first_output = c().output_label->text();
         c().input_box->selectAll();
         QTest::keyClicks(c().input_box, "7");
-      } else if (c().output_label->text() == u("7")) {
-        seven_seen_while_running = session().run_control().running();
+      } else if (!seven_seen_while_running && c().output_label->text() == u("7")) {
+        seven_seen_while_running = run_control().running();
         QTest::keyClick(c().input_box, Qt::Key_Escape);
       }
     });
     poll.start();
-    c().run_button->click();
+    QVERIFY(run_and_wait([this] { c().run_button->click(); }));
     poll.stop();
 
     QVERIFY(at_first_output);
     QVERIFY(at_first_output->running);
     QCOMPARE(first_output, u("0"));
     QCOMPARE(at_first_output->enabled, (QStringList{"InputBox", "RunButton"}));
-    QVERIFY(seven_seen_while_running);
+    QCOMPARE(seven_seen_while_running, std::optional<bool>(true));
     halted_by_the_user();
     QCOMPARE(box(Register::X), u("7"));
-    QCOMPARE(engine().last_output(), TData(7.0));
+    QCOMPARE(calculator().last_output(), TData(7.0));
   }
 
   void an_endless_loop_halts_data() {
@@ -213,17 +216,18 @@ class RunControlTest : public QObject, mk61x::testing::SessionFixture {
         case Halt::Close: close_accepted = window().close(); break;
       }
     });
-    c().run_button->click();
+    QVERIFY(run_and_wait([this] { c().run_button->click(); }));
 
     QVERIFY(busy.running);
     QCOMPARE(busy.status, u("вычисляю..."));
     QCOMPARE(busy.enabled, (QStringList{"InputBox", "RunButton"}));
     halted_by_the_user();
-    QVERIFY(!session().run_control().running());
+    QVERIFY(!run_control().running());
     // The results of the halt: the step of the next code, the stack, the registers.
-    QCOMPARE(c().step_box->text(), QString::number(engine().step()));
-    QCOMPARE(c().listing_box->currentRow(), engine().step());
-    QCOMPARE(box(Register::X), QString::number(engine().x(), 'g', 15));
+    const mk61x::THIOrv61& engine = calculator().engine();
+    QCOMPARE(c().step_box->text(), QString::number(engine.step()));
+    QCOMPARE(c().listing_box->currentRow(), engine.step());
+    QCOMPARE(box(Register::X), QString::number(engine.x(), 'g', 15));
     QVERIFY(c().register_editor->toPlainText() != u("stale"));
     // The window is itself again.
     QCOMPARE(c().status_label->text(), u("4"));
@@ -238,40 +242,38 @@ class RunControlTest : public QObject, mk61x::testing::SessionFixture {
     load_program(kEndlessLoop);
     std::uint64_t codes = 0;
     during_the_run([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); });
-    c().run_button->click();
+    QVERIFY(run_and_wait([this] { c().run_button->click(); }));
     halted_by_the_user();
-    codes += engine().engine().last_report().steps_executed;
+    codes += calculator().engine().last_report().steps_executed;
     during_the_run([this] { QTest::mouseClick(c().run_button, Qt::LeftButton); });
-    c().run_button->click();
+    QVERIFY(run_and_wait([this] { c().run_button->click(); }));
     halted_by_the_user();
-    codes += engine().engine().last_report().steps_executed;
+    codes += calculator().engine().last_report().steps_executed;
 
-    EngineContainer one_run;
-    for (const char* code : kEndlessLoop) one_run.program_list().append(code);
-    one_run.engine().limits.step_budget = codes;
-    one_run.run();
-    QCOMPARE(engine().step(), one_run.step());
-    QCOMPARE(engine().x(), one_run.x());
-    QCOMPARE(engine().y(), one_run.y());
-    QCOMPARE(c().step_box->text(), QString::number(one_run.step()));
+    Calculator one_run;
+    one_run.store_program_list(std::vector<std::string>(kEndlessLoop.begin(), kEndlessLoop.end()));
+    mk61x::RunRequest request;
+    request.step_budget = codes;
+    mk61x::RunIo io;
+    const mk61x::RunOutcome outcome = one_run.run(request, io);
+    const mk61x::THIOrv61& engine = calculator().engine();
+    QCOMPARE(engine.step(), outcome.step);
+    QCOMPARE(engine.x(), outcome.x);
+    QCOMPARE(engine.y(), outcome.y);
+    QCOMPARE(c().step_box->text(), QString::number(outcome.step));
   }
 
   // A run request during a run, from any starter, only halts it.
   void a_request_during_a_run_starts_no_second_run() {
     load_program(kEndlessLoop);
-    int step_reports = 0;
-    auto& step_event = engine().events[static_cast<std::size_t>(EngineContainer::Event::Step)];
-    step_event = [&, shown = step_event](const TData& step) {
-      ++step_reports;
-      shown(step);
-    };
+    QSignalSpy step_reports(c().step_box, &mk61x::ui::THIOrvEdit::changed);
     during_the_run([this] {
       emit window().runRequested(TData("0"));
       emit window().runRequested(TData());
     });
-    c().run_button->click();
+    QVERIFY(run_and_wait([this] { c().run_button->click(); }));
     halted_by_the_user();
-    QCOMPARE(step_reports, 2);  // the step taken at the start, the step of the halt
+    QCOMPARE(step_reports.count(), 2);  // the step taken at the start, the step of the halt
   }
 };
 

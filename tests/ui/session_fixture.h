@@ -3,12 +3,17 @@
 // typing into the editors, clicking its buttons, pressing keys in its boxes.
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QtTest>
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "engine/engine_container.h"
+#include "calculator/calculator.h"
 #include "ui/main_window.h"
+#include "ui/run_control.h"
 #include "ui/session.h"
 
 namespace mk61x::testing {
@@ -28,7 +33,16 @@ class SessionFixture {
   ui::Session& session() { return *session_; }
   ui::MainWindow& window() { return session_->window(); }
   const ui::MainWindowControls& c() { return window().controls(); }
-  EngineContainer& engine() { return window().engine(); }
+  Calculator& calculator() { return window().calculator(); }
+  ui::RunControl& run_control() { return session_->run_control(); }
+
+  // Starts a run with `start` (a click, a key) and waits until its results are shown.
+  static constexpr int kRunTimeoutMs = 60'000;
+  bool run_and_wait(const std::function<void()>& start) {
+    QSignalSpy finished(&run_control(), &ui::RunControl::runFinished);
+    start();
+    return finished.wait(kRunTimeoutMs);
+  }
 
   // Types `text` key by key, Cyrillic letters too, as a keyboard sends them.
   static void type_text(QWidget* widget, const QString& text) {
@@ -49,11 +63,9 @@ class SessionFixture {
     }
   }
 
-  // The engine's program list, set directly, and listed.
+  // The calculator's program list, set directly, and listed.
   void load_program(std::initializer_list<const char*> codes) {
-    StringList& program = engine().program_list();
-    program.clear();
-    for (const char* code : codes) program.append(code);
+    calculator().store_program_list(std::vector<std::string>(codes.begin(), codes.end()));
     window().refresh_listing();
   }
 

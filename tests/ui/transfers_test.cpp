@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "cli/transfers.h"
+#include "calculator/editor_lines.h"
 #include "session_fixture.h"
 #include "test_support.h"
 #include "text/text_file.h"
@@ -16,7 +16,7 @@
 #include "ui/qt_text.h"
 #include "ui/sizing_label.h"
 
-using mk61x::EngineContainer;
+using mk61x::Calculator;
 using mk61x::testing::cp;
 using mk61x::testing::u;
 
@@ -33,8 +33,8 @@ QStringList texts(const std::vector<std::string>& items) {
 class TransfersTest : public QObject, mk61x::testing::SessionFixture {
   Q_OBJECT
 
-  QStringList program() { return texts(engine().program_list().items()); }
-  QStringList registers() { return texts(engine().register_list().items()); }
+  QStringList program() { return texts(calculator().program_list()); }
+  QStringList registers() { return texts(calculator().register_list()); }
 
  private slots:
   void init() { QVERIFY(start()); }
@@ -68,7 +68,7 @@ class TransfersTest : public QObject, mk61x::testing::SessionFixture {
     QTRY_COMPARE(c().listing_box->count(), steps);
     QTRY_COMPARE(c().banner_label->text(), QString());
     QCOMPARE(c().status_label->text(), status_after);
-    QCOMPARE(qsizetype(engine().program_list().count()), steps);
+    QCOMPARE(qsizetype(calculator().program_list().size()), steps);
     QCOMPARE(c().program_editor->toPlainText(), text);  // the transfer leaves the text alone
   }
 
@@ -136,16 +136,17 @@ class TransfersTest : public QObject, mk61x::testing::SessionFixture {
   void store_registers_takes_the_text_after_the_colon() {
     QFETCH(QString, text);
     QFETCH(QStringList, values);
-    engine().register_list().append("9");
+    calculator().store_register_list({"9"});
     c().register_editor->setPlainText(text);
     c().store_registers_button->click();
     QCOMPARE(registers(), values);
     // The register view is rebuilt from what was stored.
-    QCOMPARE(c().register_count_label->text(), QString::number(engine().register_count()));
+    QCOMPARE(c().register_count_label->text(), QString::number(calculator().register_count()));
     QCOMPARE(c().last_register_label->text(), values.isEmpty() ? u("-") : QString::number(values.size() - 1));
   }
 
-  // A register file loaded and stored gives the registers the headless runner gives it.
+  // A register file loaded and stored gives the registers the headless runner gives it: it
+  // stores the lines an editor holds after loading the file.
   void a_register_file_stores_as_the_headless_runner_stores_it_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("the register view's lines") << QByteArray("0:  1.5\r\na:  7\r\nx\r\n");
@@ -163,10 +164,9 @@ class TransfersTest : public QObject, mk61x::testing::SessionFixture {
     QCOMPARE(mk61x::ui::load_file_into(*c().register_editor, file.fileName()), QString());
     c().store_registers_button->click();
 
-    EngineContainer headless;
-    mk61x::cli::store_registers(
-        headless, mk61x::cli::editor_lines_after_loading(mk61x::decode_file_text(bytes.toStdString()).lines));
-    QCOMPARE(registers(), texts(headless.register_list().items()));
+    Calculator headless;
+    headless.store_registers(mk61x::editor_lines_after_loading(mk61x::decode_file_text(bytes.toStdString()).lines));
+    QCOMPARE(registers(), texts(headless.register_list()));
   }
 };
 

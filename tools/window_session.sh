@@ -72,10 +72,10 @@ click 135 282  # RunButton
 pause 1.4
 shot 06-error
 
-# A long run: three million squares, halted with Esc while it goes on.
+# A long run: three thousand million squares, halted with Esc while it goes on.
 click 135 50
 keys ctrl+a
-type_text '3000000'
+type_text '3000000000'
 click 20 215
 click 135 282
 pause 1.5

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "session_fixture.h"
+#include "ui/clock.h"
 #include "ui/error_blinker.h"
 #include "ui/hiOrvEdit.h"
 #include "ui/run_control.h"
@@ -261,6 +262,36 @@ class RunControlTest : public QObject, mk61x::testing::SessionFixture {
     QCOMPARE(engine.x(), outcome.x);
     QCOMPARE(engine.y(), outcome.y);
     QCOMPARE(c().step_box->text(), QString::number(outcome.step));
+  }
+
+  // While a long run goes on the window stays itself: the clock ticks and the window
+  // repaints; the run goes on meanwhile until it is halted.
+  void the_window_lives_while_a_long_run_goes_on() {
+    load_program(kEndlessLoop);
+    run_control().set_step_budget(UINT64_MAX);  // only the halt ends it
+    struct PaintCount final : QObject {
+      bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+      }
+      int paints = 0;
+    } painted;
+    c().clock_label->installEventFilter(&painted);
+    int ticks = 0;
+    connect(&session().clock().timer(), &QTimer::timeout, this, [&ticks] { ++ticks; });
+
+    c().run_button->click();
+    QTest::qWait(5000);
+    const bool still_running = run_control().running();
+    const int ticks_during = ticks;
+    const int paints_during = painted.paints;
+    QVERIFY(run_and_wait([this] { QTest::keyClick(c().run_button, Qt::Key_Escape); }));
+    c().clock_label->removeEventFilter(&painted);
+
+    QVERIFY(still_running);
+    QVERIFY2(ticks_during >= 3, qPrintable(QString::number(ticks_during)));
+    QVERIFY2(paints_during >= 3, qPrintable(QString::number(paints_during)));
+    QCOMPARE(calculator().engine().last_report().end, RunEnd::Interrupted);
   }
 
   // A run request during a run, from any starter, only halts it.

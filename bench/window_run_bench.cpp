@@ -1,0 +1,94 @@
+// The window's run path against mk61x-cli on a loop that outputs every pass (1, +, Output,
+// БП 00): the window runs it on its run worker with the whole window around it (offscreen),
+// the terminal as a whole process writing every "Output" line to /dev/null. Both in every
+// round, side by side; reported: passes per second of each and the ratio window ÷ terminal.
+//
+//   mk61x-window-bench PATH-TO-mk61x-cli [ROUNDS] [PASSES]
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "ui/main_window.h"
+#include "ui/run_control.h"
+#include "ui/session.h"
+
+namespace {
+
+const std::vector<std::string> kProgram = {"01", "10", "5F", "51", "00"};
+constexpr std::uint64_t kCodesPerPass = 4;
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// Seconds for `passes` passes through the window's run path.
+double window_seconds(mk61x::ui::Session& session, std::uint64_t passes) {
+  mk61x::ui::RunControl& runs = session.run_control();
+  runs.set_step_budget(passes * kCodesPerPass);
+  QEventLoop done;
+  QObject::connect(&runs, &mk61x::ui::RunControl::runFinished, &done, &QEventLoop::quit);
+  QElapsedTimer clock;
+  clock.start();
+  session.window().controls().run_button->click();
+  done.exec();
+  return static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+}
+
+// Seconds for `passes` passes of mk61x-cli as a whole process.
+double terminal_seconds(const QString& cli, const QString& program, std::uint64_t passes) {
+  QProcess process;
+  process.setStandardOutputFile(QProcess::nullDevice());
+  QElapsedTimer clock;
+  clock.start();
+  process.start(cli, {"run", program, "--hex", "--max-steps", QString::number(passes * kCodesPerPass)});
+  process.waitForFinished(-1);
+  const double seconds = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+  if (process.exitCode() != 3) std::fprintf(stderr, "mk61x-cli ended with %d\n", process.exitCode());
+  return seconds;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: mk61x-window-bench PATH-TO-mk61x-cli [ROUNDS] [PASSES]\n");
+    return 2;
+  }
+  const QString cli = QString::fromLocal8Bit(argv[1]);
+  const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+  const std::uint64_t passes = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1'000'000;
+
+  QTemporaryFile program;
+  if (!program.open()) return 1;
+  for (const std::string& code : kProgram) program.write((code + "\n").c_str());
+  program.flush();
+
+  mk61x::ui::Session session;
+  session.show();
+  session.window().calculator().store_program_list(kProgram);
+  session.window().refresh_listing();
+
+  std::vector<double> window, terminal;
+  for (int round = 0; round < rounds; ++round) {
+    // Each run starts from step 0 with X = 0, as the first one did.
+    session.window().controls().return_button->click();
+    window.push_back(window_seconds(session, passes));
+    terminal.push_back(terminal_seconds(cli, program.fileName(), passes));
+  }
+  const double w = static_cast<double>(passes) / median(window);
+  const double t = static_cast<double>(passes) / median(terminal);
+  std::printf("Output every pass, %llu passes, median of %d rounds:\n", static_cast<unsigned long long>(passes), rounds);
+  std::printf("  window run path  %12.0f passes/s\n", w);
+  std::printf("  mk61x-cli        %12.0f passes/s\n", t);
+  std::printf("  window / cli     %12.2f\n", w / t);
+  return 0;
+}

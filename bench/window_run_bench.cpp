@@ -33,7 +33,7 @@ double window_seconds(mk61x::ui::Session& session, std::uint64_t passes) {
   mk61x::ui::RunControl& runs = session.run_control();
   runs.set_step_budget(passes * kCodesPerPass);
   QEventLoop done;
-  QObject::connect(&runs, &mk61x::ui::RunControl::runFinished, &done, &QEventLoop::quit);
+  QObject::connect(&runs, &mk61x::ui::RunControl::run_finished, &done, &QEventLoop::quit);
   QElapsedTimer clock;
   clock.start();
   session.window().controls().run_button->click();

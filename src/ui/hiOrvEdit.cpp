@@ -36,8 +36,8 @@ void THIOrvEdit::text_changed() {
 
 void THIOrvEdit::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter && isSignalConnected(QMetaMethod::fromSignal(&THIOrvEdit::enterPressed))) {
-    emit enterPressed(text());
+  if (enter && isSignalConnected(QMetaMethod::fromSignal(&THIOrvEdit::enter_pressed))) {
+    emit enter_pressed(text());
     event->accept();
     return;
   }

@@ -21,7 +21,7 @@ class THIOrvEdit : public QLineEdit {
  signals:
   // Enter in the box, with its text. While something listens, the key stops here and
   // never reaches the box; otherwise the box handles Enter as usual.
-  void enterPressed(const QString& text);
+  void enter_pressed(const QString& text);
   // The text changed by typing or by set_text, with the new text.
   void changed(const QString& text);
 

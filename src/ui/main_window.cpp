@@ -57,17 +57,17 @@ void MainWindow::set_tab_order(std::vector<std::pair<int, QWidget*>> stops) {
 void MainWindow::wire_controls() {
   const MainWindowControls& c = controls_;
   connect(c.run_button, &QPushButton::clicked, this, [this] {
-    emit errorBlinkerStopRequested();
+    emit error_blinker_stop_requested();
     request_run(TData());
   });
   // Enter carries the box's text, so the engine keeps every start value equal to it.
-  connect(c.step_box, &THIOrvEdit::enterPressed, this, [this](const QString& text) { request_run(TData(to_cp1251(text))); });
-  connect(c.stack_panel, &StackPanel::enterPressed, this,
+  connect(c.step_box, &THIOrvEdit::enter_pressed, this, [this](const QString& text) { request_run(TData(to_cp1251(text))); });
+  connect(c.stack_panel, &StackPanel::enter_pressed, this,
           [this](const QString& text) { request_run(TData(to_cp1251(text))); });
   connect(c.return_button, &QPushButton::clicked, this, [this] {
     controls_.step_box->set_text(QStringLiteral("0"));
     select_listing_line(0);
-    emit errorBlinkerStopRequested();
+    emit error_blinker_stop_requested();
   });
   connect(c.clear_registers_button, &QPushButton::clicked, this, &MainWindow::clear_registers);
   connect(c.clear_all_button, &QPushButton::clicked, this, &MainWindow::clear_all);
@@ -127,7 +127,7 @@ void MainWindow::show_run_end(const RunOutcome& outcome) {
                                                                            {StartCell::Bx, &boxes.bx}}};
   for (const auto& [cell, text] : shown) show_start_value(cell, to_qstring(*text));
   refresh_register_view();
-  if (outcome.end == RunEnd::Error) emit errorBlinkerStartRequested();
+  if (outcome.end == RunEnd::Error) emit error_blinker_start_requested();
 }
 
 void MainWindow::wire_text_builders() {
@@ -144,7 +144,7 @@ void MainWindow::wire_text_builders() {
 void MainWindow::refresh_listing() {
   controls_.listing_box->clear();
   listing_builder_.stop();
-  emit errorBlinkerStopRequested();
+  emit error_blinker_stop_requested();
   build_listing();
 }
 
@@ -207,12 +207,12 @@ void MainWindow::copy_listing() {
 
 void MainWindow::request_run(const TData& datum) {
   latch_angle_mode();
-  emit runRequested(datum);
+  emit run_requested(datum);
 }
 
 void MainWindow::clear_registers() {
   calculator_.clear_registers();
-  emit errorBlinkerStopRequested();
+  emit error_blinker_stop_requested();
   controls_.stack_panel->set_all_silently({});
 }
 

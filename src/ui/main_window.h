@@ -4,7 +4,7 @@
 // view refresh and the angle-mode latch that several reactions share, and shows what a run
 // takes and leaves in the boxes.
 //
-// A run is asked for with runRequested, after the angle mode has been latched; the error
+// A run is asked for with run_requested, after the angle mode has been latched; the error
 // blinker is asked to start and stop with its two signals. The run control and the blinker
 // connect to them; the file and transfer buttons are left to the file transfers, which
 // find them in controls().
@@ -68,9 +68,9 @@ class MainWindow : public QWidget {
 
  signals:
   // С/П (no value) or Enter in the step box or a stack box (that box's text, cp1251).
-  void runRequested(const mk61x::TData& datum);
-  void errorBlinkerStartRequested();
-  void errorBlinkerStopRequested();
+  void run_requested(const mk61x::TData& datum);
+  void error_blinker_start_requested();
+  void error_blinker_stop_requested();
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -16,12 +16,12 @@ RunControl::RunControl(MainWindow& window)
   halt_key_.setContext(Qt::WindowShortcut);
   halt_key_.setEnabled(false);
   connect(&halt_key_, &QShortcut::activated, this, &RunControl::halt);
-  connect(&window, &MainWindow::runRequested, this, &RunControl::run);
+  connect(&window, &MainWindow::run_requested, this, &RunControl::run);
 
-  connect(&worker_, &RunWorker::startValueTaken, this,
+  connect(&worker_, &RunWorker::value_taken, this,
           [this](int cell, const QString& text) { window_.show_start_value(static_cast<StartCell>(cell), text); });
-  connect(&worker_, &RunWorker::outputReady, this, &RunControl::output_ready);
-  connect(&worker_, &RunWorker::finished, this, &RunControl::finished);
+  connect(&worker_, &RunWorker::output_ready, this, &RunControl::output_ready);
+  connect(&worker_, &RunWorker::run_done, this, &RunControl::finished);
 
   output_pace_.setSingleShot(true);
   output_pace_.setInterval(kOutputPaceMs);
@@ -77,7 +77,7 @@ void RunControl::finished() {
   window_.show_run_end(worker_.outcome());
   leave_busy();
   running_ = false;
-  emit runFinished();
+  emit run_finished();
   if (close_after_run_) {
     close_after_run_ = false;
     window_.close();

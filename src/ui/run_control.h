@@ -44,7 +44,7 @@ class RunControl : public QObject {
 
  signals:
   // The run's results are shown and the window is itself again.
-  void runFinished();
+  void run_finished();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

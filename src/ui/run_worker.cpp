@@ -25,7 +25,7 @@ void RunWorker::start(const RunRequest& request) {
       &runner_,
       [this, request] {
         outcome_ = calculator_.run(request, *this);
-        emit finished();
+        emit run_done();
       },
       Qt::QueuedConnection);
 }
@@ -54,11 +54,11 @@ void RunWorker::output(double x) {
   any_output_.store(true, std::memory_order_release);
   // One announcement on its way at a time: the window reads the latest value when it
   // comes, so the run never fills the window's queue.
-  if (!output_announced_.exchange(true, std::memory_order_acq_rel)) emit outputReady();
+  if (!output_announced_.exchange(true, std::memory_order_acq_rel)) emit output_ready();
 }
 
 void RunWorker::start_value_taken(StartCell cell, const std::string& text) {
-  emit startValueTaken(static_cast<int>(cell), to_qstring(text));
+  emit value_taken(static_cast<int>(cell), to_qstring(text));
 }
 
 }  // namespace mk61x::ui

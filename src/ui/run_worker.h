@@ -25,28 +25,28 @@ class RunWorker final : public QObject, private RunIo {
   ~RunWorker() override;
 
   // From the window's thread: runs `request` on the worker's thread. One at a time: the
-  // next request waits for finished().
+  // next request waits for run_done().
   void start(const RunRequest& request);
 
   // The input field's text (cp1251) as "Input" will read it; the window calls this at
   // every change of the field.
   void set_input_text(std::string text);
 
-  // The latest "Output" value, on outputReady() and after finished(); the next newer value
+  // The latest "Output" value, on output_ready() and after run_done(); the next newer value
   // is announced again.
   double take_latest_output();
   // Whether the run just finished (or the one going on) made any "Output".
   bool any_output() const { return any_output_.load(std::memory_order_acquire); }
 
-  // After finished(): the outcome of the run.
+  // After run_done(): the outcome of the run.
   const RunOutcome& outcome() const { return outcome_; }
 
  signals:
   // A start value the run took from a box, before the run begins (cell as StartCell).
-  void startValueTaken(int cell, const QString& text);
+  void value_taken(int cell, const QString& text);
   // A newer "Output" value than the one last announced is waiting in latest_output().
-  void outputReady();
-  void finished();
+  void output_ready();
+  void run_done();
 
  private:
   std::string input_text() override;

@@ -16,8 +16,8 @@ Session::Session()
       clock_(new Clock(*window_->controls().clock_label, &QTime::currentTime, window_.get())),
       file_buttons_(new FileButtons(*window_)),
       transfers_(new EngineTransfers(*window_, *error_blinker_)) {
-  QObject::connect(window_.get(), &MainWindow::errorBlinkerStartRequested, error_blinker_, &ErrorBlinker::start);
-  QObject::connect(window_.get(), &MainWindow::errorBlinkerStopRequested, error_blinker_, &ErrorBlinker::stop);
+  QObject::connect(window_.get(), &MainWindow::error_blinker_start_requested, error_blinker_, &ErrorBlinker::start);
+  QObject::connect(window_.get(), &MainWindow::error_blinker_stop_requested, error_blinker_, &ErrorBlinker::stop);
 }
 
 Session::~Session() = default;

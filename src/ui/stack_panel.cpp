@@ -43,7 +43,7 @@ StackPanel::StackPanel(QWidget* parent) : QFrame(parent) {
     box->setObjectName(QStringLiteral("StackBox") + QString::fromUtf8(row.caption).chopped(1));
     box->setFont(font);
     box->setGeometry(kBoxLeft, row.box_top, kBoxWidth, kBoxHeight);
-    connect(box, &THIOrvEdit::enterPressed, this, &StackPanel::enterPressed);
+    connect(box, &THIOrvEdit::enter_pressed, this, &StackPanel::enter_pressed);
     boxes_[k] = box;
   }
 }

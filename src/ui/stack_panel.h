@@ -33,7 +33,7 @@ class StackPanel : public QFrame {
   std::vector<std::pair<int, QWidget*>> tab_stops() const;
 
  signals:
-  void enterPressed(const QString& text);
+  void enter_pressed(const QString& text);
 
  private:
   std::array<THIOrvEdit*, kRegisters> boxes_{};

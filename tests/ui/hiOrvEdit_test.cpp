@@ -74,7 +74,7 @@ class THIOrvEditTest : public QObject {
     THIOrvEdit box;
     box.set_text("2.5");
     QStringList entered;
-    connect(&box, &THIOrvEdit::enterPressed, [&](const QString& text) { entered << text; });
+    connect(&box, &THIOrvEdit::enter_pressed, [&](const QString& text) { entered << text; });
     QSignalSpy reached_box(&box, &QLineEdit::returnPressed);
     QTest::keyClick(&box, Qt::Key(key));
     QCOMPARE(entered, QStringList{"2.5"});
@@ -85,7 +85,7 @@ class THIOrvEditTest : public QObject {
 
   void enter_reaches_the_box_when_nobody_listens() {
     THIOrvEdit box("0");
-    QSignalSpy reached_box(&box, &QLineEdit::returnPressed);  // (a spy on enterPressed would listen)
+    QSignalSpy reached_box(&box, &QLineEdit::returnPressed);  // (a spy on enter_pressed would listen)
     QTest::keyClick(&box, Qt::Key_Return);
     QCOMPARE(reached_box.count(), 1);
     QCOMPARE(box.text(), QStringLiteral("0"));

@@ -82,7 +82,7 @@ class MainWindowTest : public QObject {
   void run_on_request() { run_control_ = std::make_unique<mk61x::ui::RunControl>(*window_); }
   // С/П, and the run's results shown.
   bool click_run_and_wait() {
-    QSignalSpy finished(run_control_.get(), &mk61x::ui::RunControl::runFinished);
+    QSignalSpy finished(run_control_.get(), &mk61x::ui::RunControl::run_finished);
     c().run_button->click();
     return finished.wait(60'000);
   }
@@ -97,10 +97,10 @@ class MainWindowTest : public QObject {
     window_->build_listing();
     runs_.clear();
     blinker_starts_ = blinker_stops_ = 0;
-    connect(window_.get(), &MainWindow::runRequested, window_.get(),
+    connect(window_.get(), &MainWindow::run_requested, window_.get(),
             [this](const TData& datum) { runs_.push_back({datum, window_->angle_mode()}); });
-    connect(window_.get(), &MainWindow::errorBlinkerStartRequested, [this] { ++blinker_starts_; });
-    connect(window_.get(), &MainWindow::errorBlinkerStopRequested, [this] { ++blinker_stops_; });
+    connect(window_.get(), &MainWindow::error_blinker_start_requested, [this] { ++blinker_starts_; });
+    connect(window_.get(), &MainWindow::error_blinker_stop_requested, [this] { ++blinker_stops_; });
   }
   void cleanup() {
     run_control_.reset();

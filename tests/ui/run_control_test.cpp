@@ -299,8 +299,8 @@ class RunControlTest : public QObject, mk61x::testing::SessionFixture {
     load_program(kEndlessLoop);
     QSignalSpy step_reports(c().step_box, &mk61x::ui::THIOrvEdit::changed);
     during_the_run([this] {
-      emit window().runRequested(TData("0"));
-      emit window().runRequested(TData());
+      emit window().run_requested(TData("0"));
+      emit window().run_requested(TData());
     });
     QVERIFY(run_and_wait([this] { c().run_button->click(); }));
     halted_by_the_user();

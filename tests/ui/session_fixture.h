@@ -39,7 +39,7 @@ class SessionFixture {
   // Starts a run with `start` (a click, a key) and waits until its results are shown.
   static constexpr int kRunTimeoutMs = 60'000;
   bool run_and_wait(const std::function<void()>& start) {
-    QSignalSpy finished(&run_control(), &ui::RunControl::runFinished);
+    QSignalSpy finished(&run_control(), &ui::RunControl::run_finished);
     start();
     return finished.wait(kRunTimeoutMs);
   }

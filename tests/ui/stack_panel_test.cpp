@@ -84,7 +84,7 @@ class StackPanelTest : public QObject {
     fill(panel, {"1", "2.5", "3", "4", "5"});
     for (Register r : kRegisters) {
       QStringList entered;
-      const auto connection = connect(&panel, &StackPanel::enterPressed, [&](const QString& text) { entered << text; });
+      const auto connection = connect(&panel, &StackPanel::enter_pressed, [&](const QString& text) { entered << text; });
       QTest::keyClick(panel.box(r), Qt::Key_Return);
       disconnect(connection);
       QCOMPARE(entered, QStringList{panel.text(r)});

@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include <iostream>
+#include <memory>
 #include <optional>
 
 #include "base/cp1251.h"
@@ -66,37 +67,39 @@ RunRequest run_request_of(const CliOptions& options) {
 
 }  // namespace
 
-int run_asm_command(const CliOptions& options) {
+int run_asm_command(const CliOptions& options, CheckedOutput& out) {
   Calculator calculator;
   if (!load_program(calculator, options)) return kExitUsage;
-  print_lines(std::cout, calculator.program_list());
+  write_lines(out, calculator.program_list());
   return kExitStopped;
 }
 
-int run_list_command(const CliOptions& options) {
+int run_list_command(const CliOptions& options, CheckedOutput& out) {
   Calculator calculator;
   if (!load_program(calculator, options)) return kExitUsage;
   ListingBuilder listing;
   listing.build(
       StringList(calculator.program_list()), options.listing,
-      [](const std::string& line) { std::cout << cp1251::to_utf8(line) << '\n'; }, [](const std::string&) {});
+      [&out](const std::string& line) { out.write_line(cp1251::to_utf8(line)); }, [](const std::string&) {});
   return kExitStopped;
 }
 
-int run_run_command(const CliOptions& options) {
+int run_run_command(const CliOptions& options, CheckedOutput& out) {
   Calculator calculator;
   if (!load_program(calculator, options)) return kExitUsage;
   if (options.regs_file && !load_registers(calculator, *options.regs_file)) return kExitUsage;
 
+  // Results nobody can take any more end the run.
+  out.on_failure = [&calculator] { calculator.interrupt(); };
+  const std::unique_ptr<RunResultWriter> results =
+      options.json ? json_result_writer(out) : text_result_writer(out, options.normalised);
   InputField input_field(options.inputs,
                          options.interactive ? terminal_prompt(options.file == kStandardInput) : InputField::Prompt());
-  TerminalIo io(input_field, options.json ? std::function<void(const std::string&)>()
-                                          : [](const std::string& value) { print_output_line(std::cout, value); });
+  TerminalIo io(input_field, *results);
   const InterruptSignal interrupt(calculator);
   const RunOutcome outcome = calculator.run(run_request_of(options), io);
-
-  if (options.json) print_run_json(std::cout, outcome, io.outputs());
-  else print_run_text(std::cout, outcome, options.normalised);
+  results->results(outcome);
+  out.on_failure = nullptr;
   return exit_code_of(outcome.end);
 }
 

@@ -8,6 +8,7 @@ enum ExitCode : int {
   kExitError = 1,        // the program stopped with an error
   kExitUsage = 2,        // a usage error or a file that cannot be read; nothing on stdout
   kExitInterrupted = 3,  // the step budget ran out or Ctrl-C, like С/П during a run
+  kExitOutputFailed = 4, // the results could not all be written (a full disk, a closed or gone reader)
 };
 
 }  // namespace mk61x::cli

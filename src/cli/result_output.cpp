@@ -34,10 +34,70 @@ std::vector<std::string> to_utf8(const std::vector<std::string>& texts) {
   return converted;
 }
 
+class TextResultWriter final : public RunResultWriter {
+ public:
+  TextResultWriter(CheckedOutput& out, bool normalised) : out_(out), normalised_(normalised) {}
+
+  // Each line streams while the run goes on.
+  void output(const std::string& value) override {
+    out_.write_line("Output: " + cp1251::to_utf8(value));
+    out_.flush_if_watched();
+  }
+
+  void results(const RunOutcome& outcome) override {
+    const BoxTexts boxes = outcome.box_texts();
+    for (const BoxLine& line : kStackLines)
+      out_.write_line(std::string(line.caption) + ": " + cp1251::to_utf8(boxes.*line.box));
+    out_.write_line("Step: " + cp1251::to_utf8(boxes.step));
+    out_.write_line("Status: " + std::string(status_word(outcome.end)));
+    write_lines(out_, register_view(outcome.registers, normalised_));
+  }
+
+ private:
+  CheckedOutput& out_;
+  bool normalised_;
+};
+
+// The object is written in pieces: its head and the "outputs" array as the run goes on,
+// the other members after it.
+class JsonResultWriter final : public RunResultWriter {
+ public:
+  explicit JsonResultWriter(CheckedOutput& out) : out_(out) { out_.write("{\"outputs\":["); }
+
+  void output(const std::string& value) override {
+    if (any_output_) out_.write(",");
+    any_output_ = true;
+    out_.write(nlohmann::json(cp1251::to_utf8(value)).dump());
+  }
+
+  void results(const RunOutcome& outcome) override {
+    const BoxTexts boxes = outcome.box_texts();
+    out_.write("]");
+    member("status", std::string(status_word(outcome.end)));
+    member("step", outcome.step);
+    for (const BoxLine& line : kStackLines) member(line.json_key, cp1251::to_utf8(boxes.*line.box));
+    member("registers", to_utf8(outcome.registers));
+    member("register_count", outcome.register_count);
+    member("steps_executed", outcome.steps_executed);
+    out_.write_line("}");
+  }
+
+ private:
+  void member(std::string_view key, const nlohmann::json& value) {
+    out_.write(",");
+    out_.write(nlohmann::json(std::string(key)).dump());
+    out_.write(":");
+    out_.write(value.dump());
+  }
+
+  CheckedOutput& out_;
+  bool any_output_ = false;
+};
+
 }  // namespace
 
-void print_lines(std::ostream& out, const std::vector<std::string>& cp1251_lines) {
-  for (const std::string& line : cp1251_lines) out << cp1251::to_utf8(line) << '\n';
+void write_lines(CheckedOutput& out, const std::vector<std::string>& cp1251_lines) {
+  for (const std::string& line : cp1251_lines) out.write_line(cp1251::to_utf8(line));
 }
 
 std::string_view status_word(RunEnd end) {
@@ -49,30 +109,12 @@ std::string_view status_word(RunEnd end) {
   return "stop";
 }
 
-void print_output_line(std::ostream& out, const std::string& value) {
-  out << "Output: " << cp1251::to_utf8(value) << std::endl;
+std::unique_ptr<RunResultWriter> text_result_writer(CheckedOutput& out, bool normalised) {
+  return std::make_unique<TextResultWriter>(out, normalised);
 }
 
-void print_run_text(std::ostream& out, const RunOutcome& outcome, bool normalised) {
-  const BoxTexts boxes = outcome.box_texts();
-  for (const BoxLine& line : kStackLines) out << line.caption << ": " << cp1251::to_utf8(boxes.*line.box) << '\n';
-  out << "Step: " << cp1251::to_utf8(boxes.step) << '\n';
-  out << "Status: " << status_word(outcome.end) << '\n';
-  print_lines(out, register_view(outcome.registers, normalised));
-  out << std::flush;
-}
-
-void print_run_json(std::ostream& out, const RunOutcome& outcome, const std::vector<std::string>& outputs) {
-  const BoxTexts boxes = outcome.box_texts();
-  nlohmann::ordered_json json;
-  json["status"] = status_word(outcome.end);
-  json["step"] = outcome.step;
-  for (const BoxLine& line : kStackLines) json[std::string(line.json_key)] = cp1251::to_utf8(boxes.*line.box);
-  json["outputs"] = to_utf8(outputs);
-  json["registers"] = to_utf8(outcome.registers);
-  json["register_count"] = outcome.register_count;
-  json["steps_executed"] = outcome.steps_executed;
-  out << json.dump() << std::endl;
+std::unique_ptr<RunResultWriter> json_result_writer(CheckedOutput& out) {
+  return std::make_unique<JsonResultWriter>(out);
 }
 
 }  // namespace mk61x::cli

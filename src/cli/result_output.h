@@ -1,30 +1,39 @@
 #pragma once
-// What mk61x-cli prints: the core's cp1251 lines as UTF-8 for the terminal, and the results
-// of a run as text lines or as one JSON object.
-#include <ostream>
+// What mk61x-cli prints: the core's cp1251 lines as UTF-8 for the terminal, and what a run
+// produces, as text lines or as one JSON object. Both forms are written as the run goes
+// on: the Output values as they come (nothing of them is kept), the results at the end.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "calculator/run_request.h"
+#include "cli/checked_output.h"
 
 namespace mk61x::cli {
 
 // Each line converted to UTF-8 and followed by a line end.
-void print_lines(std::ostream& out, const std::vector<std::string>& cp1251_lines);
+void write_lines(CheckedOutput& out, const std::vector<std::string>& cp1251_lines);
 
 std::string_view status_word(RunEnd end);
 
-// "Output: V" as the run produces it, flushed so that a long run streams.
-void print_output_line(std::ostream& out, const std::string& value);
+class RunResultWriter {
+ public:
+  virtual ~RunResultWriter() = default;
+  // An "Output" of the running program: the Output label's new text (cp1251).
+  virtual void output(const std::string& value) = 0;
+  // The end of the run: the boxes, the status and the registers.
+  virtual void results(const RunOutcome& outcome) = 0;
+};
 
-// X, Y, Z, T, Bx, Step and Status lines, then the register view: «name:  value» per
-// register, as stored (raw) or normalised through the number conversions.
-void print_run_text(std::ostream& out, const RunOutcome& outcome, bool normalised);
+// "Output: V" lines as the run produces them; then the X, Y, Z, T, Bx, Step and Status
+// lines and the register view, «name:  value» per register, as stored (raw) or
+// normalised through the number conversions.
+std::unique_ptr<RunResultWriter> text_result_writer(CheckedOutput& out, bool normalised);
 
-// {"status", "step", "x", "y", "z", "t", "bx", "outputs", "registers", "register_count",
-// "steps_executed"} on one line; the registers as the register list holds them, the
-// Output label's texts in the order the run produced them.
-void print_run_json(std::ostream& out, const RunOutcome& outcome, const std::vector<std::string>& outputs);
+// One object on one line: "outputs" as the run produces them, then "status", "step", "x",
+// "y", "z", "t", "bx", "registers" (as the register list holds them), "register_count"
+// and "steps_executed".
+std::unique_ptr<RunResultWriter> json_result_writer(CheckedOutput& out);
 
 }  // namespace mk61x::cli

@@ -4,13 +4,7 @@
 
 namespace mk61x::cli {
 
-TerminalIo::TerminalIo(InputField& input_field, std::function<void(const std::string&)> on_output)
-    : input_field_(input_field), on_output_(std::move(on_output)) {}
-
-void TerminalIo::output(double x) {
-  std::string text = number_to_text(x);
-  if (on_output_) on_output_(text);
-  outputs_.push_back(std::move(text));
-}
+// The Output label's text: the number-to-text rule.
+void TerminalIo::output(double x) { results_.output(number_to_text(x)); }
 
 }  // namespace mk61x::cli

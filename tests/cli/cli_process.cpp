@@ -1,7 +1,9 @@
 #include "cli_process.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,15 +31,64 @@ struct Pipe {
   }
 };
 
+// The process's state in /proc: 'S' while it sleeps, waiting on something.
+bool sleeping(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const std::size_t name_end = line.rfind(')');
+  return name_end != std::string::npos && name_end + 2 < line.size() && line[name_end + 2] == 'S';
+}
+
+// True once the process has ended; it is left to be waited for.
+bool ended(pid_t pid) {
+  siginfo_t info{};
+  return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0;
+}
+
 void close_fd(int& fd) {
   if (fd >= 0) close(fd);
   fd = -1;
 }
 
+void redirect_stdout(const CliCall& call, Pipe& out) {
+  using Stdout = CliCall::Stdout;
+  switch (call.stdout_to) {
+    case Stdout::Pipe: dup2(out.write, STDOUT_FILENO); return;
+    case Stdout::ReaderGone:
+      close(out.read);
+      dup2(out.write, STDOUT_FILENO);
+      return;
+    case Stdout::Closed: close(STDOUT_FILENO); return;
+    case Stdout::DevFull:
+    case Stdout::DevNull:
+    case Stdout::File: {
+      const char* path = call.stdout_to == Stdout::DevFull   ? "/dev/full"
+                         : call.stdout_to == Stdout::DevNull ? "/dev/null"
+                                                             : call.stdout_file.c_str();
+      const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(fd, STDOUT_FILENO);
+      close(fd);
+      return;
+    }
+  }
+}
+
 [[noreturn]] void exec_child(const CliCall& call, Pipe& in, Pipe& out, Pipe& err) {
   dup2(in.read, STDIN_FILENO);
-  dup2(out.write, STDOUT_FILENO);
   dup2(err.write, STDERR_FILENO);
+  redirect_stdout(call, out);
+  // The test ignores SIGPIPE for itself; the program gets what the call asks for.
+  signal(SIGPIPE, call.ignore_sigpipe ? SIG_IGN : SIG_DFL);
+  signal(SIGXFSZ, call.ignore_sigxfsz ? SIG_IGN : SIG_DFL);
+  if (call.address_space_limit) {
+    const rlimit limit{*call.address_space_limit, *call.address_space_limit};
+    setrlimit(RLIMIT_AS, &limit);
+  }
+  if (call.file_size_limit) {
+    const rlimit limit{*call.file_size_limit, *call.file_size_limit};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
   std::vector<char*> argv;
   std::string program = MK61X_CLI;
   argv.push_back(program.data());
@@ -73,7 +124,19 @@ CliResult run_cli(const CliCall& call) {
   close_fd(in.read);
   close_fd(out.write);
   close_fd(err.write);
+  if (call.stdout_to != CliCall::Stdout::Pipe) close_fd(out.read);
   fcntl(in.write, F_SETFL, O_NONBLOCK);
+  if (call.on_stdout_full && out.read >= 0) {
+    // Nothing is read until the pipe holds nearly all it can and the process sleeps: it
+    // then waits on the pipe in a write.
+    const int capacity = fcntl(out.read, F_GETPIPE_SZ);
+    for (int queued = 0; queued <= capacity - PIPE_BUF || !sleeping(pid);) {
+      pollfd ready{out.read, POLLIN, 0};
+      poll(&ready, 1, 10);
+      if (ioctl(out.read, FIONREAD, &queued) != 0 || ended(pid)) break;
+    }
+    call.on_stdout_full(pid);
+  }
   // A child that stops reading its input must not kill the test with SIGPIPE.
   signal(SIGPIPE, SIG_IGN);
 

@@ -1,10 +1,12 @@
 #pragma once
 // Runs the built mk61x-cli as a child process, as a script would: arguments, standard input,
 // and everything it writes to stdout and stderr, with its exit code.
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,20 @@ struct CliCall {
   bool keep_stdin_open = false;
   // Sees stdout as it grows; may signal the process.
   std::function<void(pid_t pid, const std::string& out)> on_stdout;
+
+  // Where standard output goes: the pipe the test reads (the default), /dev/full, /dev/null,
+  // nowhere (closed), a pipe whose reader has gone, or the file `stdout_file`.
+  enum class Stdout { Pipe, DevFull, DevNull, Closed, ReaderGone, File };
+  Stdout stdout_to = Stdout::Pipe;
+  std::string stdout_file;
+  // Called once standard output's pipe is full, before anything of it is read: the
+  // process is then blocked writing (or about to be).
+  std::function<void(pid_t pid)> on_stdout_full;
+  // Limits and signal dispositions of the process.
+  std::optional<rlim_t> address_space_limit;
+  std::optional<rlim_t> file_size_limit;
+  bool ignore_sigpipe = false;
+  bool ignore_sigxfsz = false;
 };
 
 struct CliResult {

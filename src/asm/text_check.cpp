@@ -173,11 +173,11 @@ void TextCheck::check_code_line(std::size_t i, std::string_view text) {
   const auto match = table_.match(text);
   if (match && match->whole) return;
   const std::string code = code_of_text(table_, text);
+  if (is_listing_line_of(text, code)) return;
   if (auto other = other_alphabet_reading(table_, text, code)) {
     warn(i, WarningKind::MixedLetters, {std::string(text), key_name(code), std::move(other->text), key_name(other->code)});
     return;
   }
-  if (is_listing_line_of(text, code)) return;
   if (match) {
     const std::string_view part = text.substr(match->at, match->row->aliases[match->alias].size());
     warn(i, WarningKind::PartOfText, {written, key_name(code), std::string(part)});

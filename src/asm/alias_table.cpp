@@ -87,7 +87,7 @@ void AliasTable::build_automaton() {
   }
 }
 
-std::optional<std::string> AliasTable::Lookup(std::string_view text) const {
+std::uint32_t AliasTable::first_row(std::string_view text) const {
   std::uint32_t state = 0;
   std::uint32_t best = kNoRow;
   for (char c : text) {
@@ -95,8 +95,31 @@ std::optional<std::string> AliasTable::Lookup(std::string_view text) const {
     best = std::min(best, first_row_[state]);
     if (best == 0) break;
   }
-  if (best == kNoRow) return std::nullopt;
-  return rows_[best].key;
+  return best;
+}
+
+std::optional<std::string> AliasTable::Lookup(std::string_view text) const {
+  const std::uint32_t row = first_row(text);
+  if (row == kNoRow) return std::nullopt;
+  return rows_[row].key;
+}
+
+std::optional<AliasTable::Match> AliasTable::match(std::string_view text) const {
+  const std::uint32_t index = first_row(text);
+  if (index == kNoRow) return std::nullopt;
+  const Row& row = rows_[index];
+  const std::string written = upper(text);
+  Match found{&row, row.aliases.size(), std::string::npos, false};
+  for (std::size_t a = 0; a < row.aliases.size(); ++a) {
+    const std::size_t at = written.find(row.aliases[a]);
+    if (at == std::string::npos) continue;
+    if (found.alias == row.aliases.size()) {
+      found.alias = a;
+      found.at = at;
+    }
+    found.whole = found.whole || row.aliases[a] == written;
+  }
+  return found;
 }
 
 }  // namespace mk61x

@@ -28,10 +28,22 @@ class AliasTable {
   // or nothing. The text is taken as it is, not trimmed.
   std::optional<std::string> Lookup(std::string_view text) const;
 
+  // What Lookup found, for telling the user how a text was read.
+  struct Match {
+    const Row* row;     // the first row one of whose aliases occurs in the text
+    std::size_t alias;  // the first of the row's aliases that occurs in it
+    std::size_t at;     // where that alias first occurs, in bytes from the text's start
+    // The text (after the case rule) is one of the row's aliases itself, not merely holds one.
+    bool whole;
+  };
+  std::optional<Match> match(std::string_view text) const;
+
   const std::vector<Row>& rows() const { return rows_; }
 
  private:
   void build_automaton();
+  // The index of the first row with an alias in `text`, or kNoRow.
+  std::uint32_t first_row(std::string_view text) const;
 
   std::vector<Row> rows_;
   // Every alias of every row is matched in one left-to-right scan: a complete automaton over

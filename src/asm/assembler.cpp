@@ -1,6 +1,5 @@
 #include "asm/assembler.h"
 
-#include "asm/line_text.h"
 #include "asm/manual_clock.h"
 #include "base/text_rules.h"
 
@@ -21,10 +20,9 @@ Assembler::Assembler(ListObject& prepared, ListObject& program, TimerService& ti
 
 void Assembler::assemble() {
   ++request_;  // a code pass running below this call stops after its current line
-  next_ = Next::LookUp;
   // A code that took an operand at the end of the last request must not claim this
   // request's first line.
-  classifier_.reset();
+  walk_.restart();
   labels_.scan(prepared_);
   // Every line counts, past 12000 too: number lines make a prepared text longer than the
   // program, and its labels must still resolve to the end.
@@ -37,35 +35,22 @@ void Assembler::walk_step(std::int64_t index) {
   guard_->arm();
   const auto line = static_cast<std::size_t>(index);
   const std::string* stored = prepared_.get(line);
-  const std::string text = stored != nullptr ? *stored : std::string();
-  if (starts_with_colon(text)) {
-    next_ = Next::LookUp;
-    pace_->arm();
-    return;
-  }
-  const auto after_label = text_after_label(text);
-  if (!after_label) return;  // an empty line: the guard timer carries the walk on
-  guard_->disarm();
-
-  std::string key;
-  if (next_ == Next::Operand) {
-    key = std::string(*after_label);
-  } else {
-    key = table_.Lookup(*after_label).value_or(upper(*after_label));
-  }
-  switch (classifier_.classify(key)) {
-    case OperandClassifier::Outcome::Code:
-      break;
-    case OperandClassifier::Outcome::CodeTakingOperand:
-      next_ = Next::Operand;
-      break;
-    case OperandClassifier::Outcome::JumpOperand:
-      next_ = Next::LookUp;
+  const LineWalk::Reading reading = walk_.read(stored != nullptr ? std::string_view(*stored) : std::string_view());
+  switch (reading.role) {
+    case LineWalk::Role::Empty:
+      return;  // the guard timer carries the walk on
+    case LineWalk::Role::Division:
+      pace_->arm();  // the guard timer stays armed; its expiry adds no step
+      return;
+    case LineWalk::Role::JumpOperand:
+      guard_->disarm();
       // An operand that is empty once its label is stripped resolves to nothing and stays.
-      if (const auto target = labels_.resolve(trim(upper(key)))) prepared_.set(line, std::to_string(*target));
+      if (const auto target = labels_.resolve(trim(upper(reading.key)))) prepared_.set(line, std::to_string(*target));
       break;
-    case OperandClassifier::Outcome::RegisterOperand:
-      next_ = Next::LookUp;
+    case LineWalk::Role::Code:
+    case LineWalk::Role::CodeWithOperand:
+    case LineWalk::Role::RegisterOperand:
+      guard_->disarm();
       break;
   }
   pace_->arm();
@@ -79,14 +64,6 @@ void Assembler::guard_expired() {
   if (walking_) pace_->arm();
 }
 
-std::string Assembler::code_of(const std::string& line) const {
-  // The division key ":" written alone (or ":x") is looked up whole; any other line loses
-  // the label in front of its first ":".
-  const std::string_view text = starts_with_colon(line) ? std::string_view(line) : *text_after_label(line);
-  if (auto key = table_.Lookup(text)) return *key;
-  return hex_text(hex_value(text));
-}
-
 void Assembler::code_pass() {
   walking_ = false;
   pace_->disarm();
@@ -95,7 +72,7 @@ void Assembler::code_pass() {
   for (std::size_t i = 0; i < prepared_.count(); ++i) {
     const std::string line = *prepared_.get(i);
     if (line.empty()) continue;
-    std::string code = code_of(line);
+    std::string code = code_of_line(table_, line);
     program_.append(code);
     if (on_code_appended) on_code_appended(code);
     if (request_ != request) return;

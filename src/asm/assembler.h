@@ -12,7 +12,7 @@
 #include "asm/alias_table.h"
 #include "asm/hiOrvFOR.h"
 #include "asm/label_list.h"
-#include "asm/operand_classifier.h"
+#include "asm/line_walk.h"
 #include "asm/timer.h"
 #include "base/list_object.h"
 
@@ -37,14 +37,14 @@ class Assembler {
   ListObject& program_list() { return program_; }
   ListObject& prepared_lines() { return prepared_; }
 
- private:
-  enum class Next { LookUp, Operand };
+  // The table every line is looked up in, for the text check.
+  const AliasTable& alias_table() const { return table_; }
 
+ private:
   void walk_step(std::int64_t line);
   void pace_expired();
   void guard_expired();
   void code_pass();
-  std::string code_of(const std::string& line) const;
 
   ListObject& prepared_;
   ListObject& program_;
@@ -53,8 +53,7 @@ class Assembler {
   std::unique_ptr<OneShotTimer> guard_;
   THIOrvFOR loop_;
   LabelList labels_;
-  OperandClassifier classifier_;
-  Next next_ = Next::LookUp;
+  LineWalk walk_{table_};
   std::int64_t last_line_ = -1;
   bool walking_ = false;
   std::uint64_t request_ = 0;  // lets a code pass see that a new request has begun

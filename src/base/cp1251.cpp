@@ -3,6 +3,8 @@
 #include <array>
 #include <optional>
 
+#include "base/key_symbols.h"
+
 namespace mk61x::cp1251 {
 namespace {
 
@@ -109,11 +111,13 @@ Encoded from_utf8(std::string_view utf8_text) {
   while (pos < utf8_text.size()) {
     const auto ch = next_utf8(utf8_text, pos);
     const int byte = ch ? from_unicode(*ch) : -1;
-    if (byte < 0) {
-      result.text.push_back('?');
-      ++result.unmapped;
-    } else {
+    if (byte >= 0) {
       result.text.push_back(static_cast<char>(byte));
+    } else if (const auto spelling = ch ? key_symbol_spelling(result.text, *ch) : std::nullopt) {
+      result.text += *spelling;
+    } else {
+      result.text.push_back(kNoFormChar);
+      ++result.unmapped;
     }
   }
   return result;

@@ -15,11 +15,21 @@ int from_unicode(char32_t ch);
 
 std::string to_utf8(std::string_view cp1251_text);
 
+// What a character without a cp1251 form is written as: "¤" (A4), which no spelling of any
+// key holds, which no rule of the program text gives a meaning (no blank, digit, sign,
+// comment or label mark) and which the case rule leaves alone. A line holding it therefore
+// never reads as a key by accident, and the sign shows in the editor and in a warning that
+// something was lost, where a "?" would have read as the key Bx2.
+inline constexpr char kNoFormChar = '\xA4';
+
 struct Encoded {
   std::string text;       // cp1251 bytes
-  std::size_t unmapped;   // characters the code page cannot hold, each written as '?'
+  std::size_t unmapped;   // characters the code page cannot hold, each written as kNoFormChar
 };
-// Invalid UTF-8 sequences count as unmapped characters too.
+// The door from Unicode into the core. The symbols of the calculator's keys that the code
+// page lacks are spelt as the alias table spells their keys (key_symbols.h); every other
+// character the code page cannot hold, and every invalid UTF-8 sequence, becomes kNoFormChar
+// and is counted. Characters the code page holds are written as they are.
 Encoded from_utf8(std::string_view utf8_text);
 
 // True when the bytes are valid UTF-8 and hold at least one multi-byte sequence: such a

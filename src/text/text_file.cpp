@@ -9,6 +9,9 @@
 namespace mk61x {
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// CR and LF never stand inside a UTF-8 sequence, so UTF-8 splits like cp1251.
 std::vector<std::string> split_lines(std::string_view text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -27,13 +30,17 @@ std::vector<std::string> split_lines(std::string_view text) {
 FileText decode_file_text(std::string_view bytes) {
   bytes = bytes.substr(0, bytes.find('\0'));
   FileText result;
-  if (cp1251::looks_like_utf8(bytes)) {
-    cp1251::Encoded encoded = cp1251::from_utf8(bytes);
-    result.utf8 = true;
-    result.unmapped = encoded.unmapped;
-    result.lines = split_lines(encoded.text);
-  } else {
-    result.lines = split_lines(bytes);
+  result.utf8 = bytes.starts_with(kByteOrderMark);
+  if (result.utf8) bytes.remove_prefix(kByteOrderMark.size());
+  result.utf8 = result.utf8 || cp1251::looks_like_utf8(bytes);
+  result.lines = split_lines(bytes);
+  result.unmapped_by_line.assign(result.lines.size(), 0);
+  if (!result.utf8) return result;
+  for (std::size_t i = 0; i < result.lines.size(); ++i) {
+    cp1251::Encoded encoded = cp1251::from_utf8(result.lines[i]);
+    result.lines[i] = std::move(encoded.text);
+    result.unmapped_by_line[i] = encoded.unmapped;
+    result.unmapped += encoded.unmapped;
   }
   return result;
 }

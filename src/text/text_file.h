@@ -2,9 +2,11 @@
 // How both programs read program and register files, and how the window writes them.
 //
 // Reading takes the bytes up to the first NUL byte and splits them into lines at CR LF,
-// CR or LF (editors on this platform write LF). Bytes that are valid UTF-8 with at least
-// one multi-byte sequence are decoded as UTF-8; every other file is cp1251, the program's
-// own format. Text after the last line break forms the last line when it is not empty.
+// CR or LF (editors on this platform write LF). A file that starts with the UTF-8 byte order
+// mark is UTF-8 and loses the mark, which is a signature and no text; otherwise bytes that
+// are valid UTF-8 with at least one multi-byte sequence are decoded as UTF-8, and every other
+// file is cp1251, the program's own format. Text after the last line break forms the last
+// line when it is not empty.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -20,7 +22,10 @@ inline constexpr std::uintmax_t kMaxTextFileSize = 16u * 1024 * 1024;
 struct FileText {
   std::vector<std::string> lines;  // cp1251
   bool utf8 = false;               // the file was decoded from UTF-8
-  std::size_t unmapped = 0;        // UTF-8 characters cp1251 cannot hold, read as '?'
+  // UTF-8 characters cp1251 cannot hold, each read as cp1251::kNoFormChar: in all, and line
+  // by line (one count per line, so the same size as `lines`).
+  std::size_t unmapped = 0;
+  std::vector<std::size_t> unmapped_by_line;
 };
 
 // The lines of file bytes, as above.

@@ -18,14 +18,21 @@ bool is_exponent_marker(char c) {
 
 void TextPreprocessor::run(const ListObject& source) {
   prepared_.clear();
+  source_lines_.clear();
+  number_lines_.clear();
   for (std::size_t i = 0;; ++i) {
     const std::string* line = source.get(i);
     if (line == nullptr) break;
-    prepare_line(*line);
+    prepare_line(*line, i);
   }
 }
 
-void TextPreprocessor::prepare_line(const std::string& line) {
+void TextPreprocessor::append(std::string line, std::size_t index) {
+  prepared_.append(std::move(line));
+  source_lines_.push_back(index);
+}
+
+void TextPreprocessor::prepare_line(const std::string& line, std::size_t index) {
   if (trim(line).empty()) return;
   std::string_view working = line;
   if (const std::size_t comment = comment_test_.do_position(line); comment != 0) {
@@ -36,13 +43,14 @@ void TextPreprocessor::prepare_line(const std::string& line) {
   const std::size_t bang = number_test_.do_position(trimmed);
   if (bang == 0) {
     // An ordinary line keeps its spaces when it had no comment.
-    prepared_.append(std::string(working));
+    append(std::string(working), index);
     return;
   }
-  expand_number(trim(trimmed.substr(0, bang - 1)), trim(trimmed.substr(bang)));
+  expand_number(trim(trimmed.substr(0, bang - 1)), trim(trimmed.substr(bang)), index);
 }
 
-void TextPreprocessor::expand_number(std::string_view label, std::string_view number) {
+void TextPreprocessor::expand_number(std::string_view label, std::string_view number, std::size_t index) {
+  number_lines_.push_back({index, std::string(number)});
   // The step label written before "!" goes on the line of the first key, whichever key that
   // is, so that a jump to it lands on the number («A!-5» gives «A5» and "/-/").
   bool label_placed = false;
@@ -53,7 +61,7 @@ void TextPreprocessor::expand_number(std::string_view label, std::string_view nu
       label_placed = true;
     }
     line += key;
-    prepared_.append(std::move(line));
+    append(std::move(line), index);
   };
 
   bool mantissa_negative = false;

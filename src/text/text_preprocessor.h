@@ -3,13 +3,21 @@
 // number line («A! -2.5E-3») becomes one line per key in the order the MK-61 keyboard
 // enters it: mantissa digits and ".", "/-/" for a negative mantissa, "ВП", exponent digits,
 // "/-/" for a negative exponent. Every other line passes through unchanged.
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/list_object.h"
 #include "text/hiOrvPos.h"
 
 namespace mk61x {
+
+// A number line as the user wrote it, for the warnings about the source text.
+struct NumberLine {
+  std::size_t source_line;  // 0-based, in the source lines
+  std::string number;       // the text after the "!", trimmed
+};
 
 class TextPreprocessor {
  public:
@@ -23,11 +31,21 @@ class TextPreprocessor {
   const StringList& prepared_lines() const { return prepared_; }
   int line_count() const { return static_cast<int>(prepared_.count()); }
 
+  // Where each prepared line comes from: item i is the 0-based index of the source line
+  // that gave prepared line i (every key of a number line names the number line). Lines the
+  // listing appends later have none.
+  const std::vector<std::size_t>& source_lines() const { return source_lines_; }
+  // The number lines of the last run, in order.
+  const std::vector<NumberLine>& number_lines() const { return number_lines_; }
+
  private:
-  void prepare_line(const std::string& line);
-  void expand_number(std::string_view label, std::string_view number);
+  void prepare_line(const std::string& line, std::size_t index);
+  void expand_number(std::string_view label, std::string_view number, std::size_t index);
+  void append(std::string line, std::size_t index);
 
   StringList prepared_;
+  std::vector<std::size_t> source_lines_;
+  std::vector<NumberLine> number_lines_;
   const THIOrvPos comment_test_{"", ";"};
   const THIOrvPos number_test_{"", "!"};
 };

@@ -300,5 +300,27 @@ TEST(AliasTableParsing, ReadsRowsAsStored) {
   EXPECT_EQ(table.Lookup(""), std::nullopt);
 }
 
+// What a text was read by: the row Lookup found, the first of its aliases inside the text
+// (at its place in the text), and whether the text is that row's alias itself.
+TEST(AliasTableMatch, TellsWhichAliasWasFoundAndWhere) {
+  struct Case { const char* text; const char* key; const char* alias; std::size_t at; bool whole; };
+  const Case cases[] = {
+      {"В/О", "52", "В/О", 0, true},     {"вот", "52", "ВО", 0, false},     {"x - П0", "40", "П0", 4, false},
+      {"ИП0", "60", "ИП0", 0, true},     {"  БП ", "51", "БП", 2, false},   {"goto", "51", "GOTO", 0, true},
+      {"C/П", "50", "C/П", 0, true},     {"ПП БП", "51", "БП", 3, false},
+  };
+  const AliasTable table = AliasTable::builtin();
+  for (const Case& c : cases) {
+    const auto match = table.match(cp(c.text));
+    ASSERT_TRUE(match) << c.text;
+    EXPECT_EQ(match->row->key, c.key) << c.text;
+    EXPECT_EQ(match->row->aliases[match->alias], cp(c.alias)) << c.text;
+    EXPECT_EQ(match->at, c.at) << c.text;
+    EXPECT_EQ(match->whole, c.whole) << c.text;
+  }
+  EXPECT_EQ(table.match("zz"), std::nullopt);
+  EXPECT_EQ(table.match(""), std::nullopt);
+}
+
 }  // namespace
 }  // namespace mk61x

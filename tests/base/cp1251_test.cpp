@@ -27,11 +27,29 @@ TEST(Cp1251, KnownLetters) {
 
 TEST(Cp1251, CharactersOutsideTheCodePageAreCountedAndMarked) {
   const Encoded e = from_utf8("a\xE4\xB8\xADz\xF0\x9F\x98\x80");  // a 中 z 😀
-  EXPECT_EQ(e.text, "a?z?");
+  EXPECT_EQ(e.text, "a\xA4z\xA4");
   EXPECT_EQ(e.unmapped, 2u);
   const Encoded broken = from_utf8("x\xC8\xCFy");  // cp1251 bytes are not UTF-8
   EXPECT_EQ(broken.unmapped, 2u);
-  EXPECT_EQ(broken.text, "x??y");
+  EXPECT_EQ(broken.text, "x\xA4\xA4y");
+}
+
+// The key symbols are spelt, not counted; where one symbol stands for two spellings, the
+// letters before it decide, in either alphabet and letter case.
+TEST(Cp1251, KeySymbolsTakeTheSpellingOfTheirKey) {
+  struct Case { const char* utf8; const char* bytes; };
+  const Case cases[] = {
+      {"В↑", "\xC2|"},        {"B↑", "B|"},             {"↑", "\xC2|"},       {"П→x", "\xCF->x"},
+      {"Fx≥0", "Fx>=0"},     {"x≥0", "x>=0"},          {"Kx≥05", "Kx>05"},   {"Кх≥0а", "\xCA\xF5>0\xE0"},
+      {"kX≥03", "kX>03"},    {"K≥05", "K>05"},         {"Fx≠0", "Fx#0"},     {"/−/", "/-/"},
+      {"x²", "x^2"},         {"F10ˣ", "F10^x"},        {"xʸ", "x^y"},        {"F√", "Fsqr"},
+      {"Fπ", "Fpi"},         {"↔", "<->"},             {"÷", "/"},           {"×", "*"},
+  };
+  for (const auto& c : cases) {
+    const Encoded e = from_utf8(c.utf8);
+    EXPECT_EQ(e.text, c.bytes) << c.utf8;
+    EXPECT_EQ(e.unmapped, 0u) << c.utf8;
+  }
 }
 
 TEST(Cp1251, Utf8Detection) {

@@ -27,15 +27,33 @@ TEST(TextFile, LineEndsAndEncodings) {
       {"ab\0cd\r\nef", {"ab"}, false},            // up to the first NUL
       {"\xC8\xCF" "0\r\n", {cp("ИП0")}, false},   // cp1251, the program's own format
       {"\xD0\x98\xD0\x9F" "0\n", {cp("ИП0")}, true},  // the same text in UTF-8
+      // The byte order mark is a signature: it goes, and the file is UTF-8.
+      {"\xEF\xBB\xBF!3\n", {"!3"}, true},
+      {"\xEF\xBB\xBF\xD0\x98\xD0\x9F" "0\r\n", {cp("ИП0")}, true},
+      {"\xEF\xBB\xBF\r\n51", {"", "51"}, true},
+      {"\xEF\xBB\xBF", {}, true},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF", {"\xA4"}, true},   // only the first is a signature
+      {"\xC8\xEF\xBB\xBF", {cp("Ип»ї")}, false},    // not at the start: cp1251 text as ever
   };
   for (const auto& c : cases) {
     const FileText t = decode_file_text(c.bytes);
     EXPECT_EQ(t.lines, c.lines) << testing::utf8(c.bytes);
-    EXPECT_EQ(t.utf8, c.utf8);
+    EXPECT_EQ(t.utf8, c.utf8) << testing::utf8(c.bytes);
   }
-  const FileText chinese = decode_file_text("\xE4\xB8\xAD\n");
-  EXPECT_EQ(chinese.lines, Lines{"?"});
-  EXPECT_EQ(chinese.unmapped, 1u);
+}
+
+// Characters cp1251 cannot hold are counted in all and line by line, for the warnings that
+// name their lines; the mark after a signature that the rest breaks shows where bytes were lost.
+TEST(TextFile, CharactersWithoutACp1251FormAreCountedByLine) {
+  const FileText text = decode_file_text("a\n\xE4\xB8\xAD" "b\xE4\xB8\xAD\r\nc\n");  // a, 中b中, c
+  EXPECT_EQ(text.lines, (Lines{"a", "\xA4" "b\xA4", "c"}));
+  EXPECT_EQ(text.unmapped, 2u);
+  EXPECT_EQ(text.unmapped_by_line, (std::vector<std::size_t>{0, 2, 0}));
+
+  const FileText marked = decode_file_text("\xEF\xBB\xBF\xC8\xCF\n");  // cp1251 «ИП» after the mark
+  EXPECT_EQ(marked.lines, Lines{"\xA4\xA4"});
+  EXPECT_EQ(marked.unmapped_by_line, std::vector<std::size_t>{2});
+  EXPECT_EQ(decode_file_text(cp("x-П0\r\n")).unmapped_by_line, std::vector<std::size_t>{0});
 }
 
 TEST(TextFile, WritingUsesCrLfAfterEveryLine) {

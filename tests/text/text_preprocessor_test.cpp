@@ -119,5 +119,22 @@ TEST(TextPreprocessor, WholeProgramInOrder) {
                                     cp("БП"), "A", cp("С/П")}));
 }
 
+// Every prepared line knows the source line it came from, so that a warning about it names
+// the line as the user wrote it; every key of a number names the number line.
+TEST(TextPreprocessor, KeepsTheSourceLineOfEveryPreparedLine) {
+  TextPreprocessor preprocessor;
+  preprocessor.run(StringList({cp("; mean"), cp("x-П0"), "", "A: ! -1.5 ; a constant", "   ;", "!1 000", cp("С/П")}));
+  EXPECT_THAT(preprocessor.source_lines(), ElementsAre(1, 3, 3, 3, 3, 5, 5, 5, 5, 5, 6));
+  ASSERT_EQ(preprocessor.number_lines().size(), 2u);
+  EXPECT_EQ(preprocessor.number_lines()[0].source_line, 3u);
+  EXPECT_EQ(preprocessor.number_lines()[0].number, "-1.5");
+  EXPECT_EQ(preprocessor.number_lines()[1].source_line, 5u);
+  EXPECT_EQ(preprocessor.number_lines()[1].number, "1 000");
+
+  preprocessor.run(StringList({"!2"}));
+  EXPECT_THAT(preprocessor.source_lines(), ElementsAre(0));
+  EXPECT_EQ(preprocessor.number_lines().size(), 1u);
+}
+
 }  // namespace
 }  // namespace mk61x

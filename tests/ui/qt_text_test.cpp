@@ -1,5 +1,5 @@
 // QString and the core's cp1251 bytes: every byte round-trips, Cyrillic lands on its code
-// page bytes, and a character the code page lacks becomes '?'.
+// page bytes, and a character the code page lacks becomes the sign kNoFormChar (¤).
 #include <QtTest>
 
 #include "test_support.h"
@@ -32,8 +32,8 @@ class QtTextTest : public QObject {
     QCOMPARE(to_qstring(bytes.toStdString()), text);
   }
 
-  void characters_outside_the_code_page_become_question_marks() {
-    QCOMPARE(QByteArray::fromStdString(to_cp1251(QString::fromUtf8("a\u4E00b"))), QByteArray("a?b"));
+  void characters_outside_the_code_page_become_the_no_form_sign() {
+    QCOMPARE(QByteArray::fromStdString(to_cp1251(QString::fromUtf8("a\u4E00b"))), QByteArray("a\xA4" "b"));
   }
 };
 

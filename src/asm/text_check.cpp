@@ -1,0 +1,277 @@
+#include "asm/text_check.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "asm/label_list.h"
+#include "asm/line_text.h"
+#include "asm/line_walk.h"
+#include "asm/mixed_letters.h"
+#include "base/cp1251.h"
+#include "base/text_rules.h"
+#include "engine/code_table.h"
+#include "engine/item_reading.h"
+#include "text/mnemonic_table.h"
+
+namespace mk61x {
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_hex_digit(char c) { return is_digit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+// The leading decimal digits of a text, as written.
+std::string_view leading_digits(std::string_view text) {
+  std::size_t n = 0;
+  while (n < text.size() && is_digit(text[n])) ++n;
+  return text.substr(0, n);
+}
+
+// Hexadecimal digits that give a code from 00 to FF: a code written as such.
+bool is_plain_code(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, is_hex_digit) && hex_value(text) <= 0xFF;
+}
+
+// A line of the listing as the fetch button puts it into the editor, with the code column
+// and the mnemonic column both on («40   |   x-П0»; the step number is the line's label),
+// whose code column says what the line reads as. Such a line is read by its mnemonic, so a
+// line whose code column disagrees (an edited code, or a mnemonic the table spells for two
+// codes) is worth a warning; one that agrees is not.
+bool is_listing_line_of(std::string_view text, std::string_view code) {
+  const std::size_t column = static_cast<std::size_t>(std::ranges::find_if_not(text, is_hex_digit) - text.begin());
+  if (column == 0 || column == text.size() || !is_blank(text[column])) return false;
+  return trim(text.substr(column)).starts_with('|') && hex_value(text.substr(0, column)) == hex_value(code);
+}
+
+// The number after the "!" with every blank keyed as the 0 it is read as.
+std::string as_keyed(std::string_view number) {
+  std::string keyed(number);
+  std::ranges::replace_if(keyed, is_blank, '0');
+  return keyed;
+}
+
+class TextCheck {
+ public:
+  TextCheck(const TextPreprocessor& text, const AliasTable& table, std::span<const std::size_t> unmapped)
+      : text_(text), table_(table), unmapped_(unmapped) {
+    // Lines the listing appended after the run come from no source line and are not read.
+    const StringList& prepared = text.prepared_lines();
+    for (std::size_t i = 0; i < std::min(prepared.count(), text.source_lines().size()); ++i)
+      lines_.append(*prepared.get(i));
+    labels_.scan(lines_);
+    for (const NumberLine& number : text.number_lines()) number_source_lines_.insert(number.source_line);
+  }
+
+  std::vector<TextWarning> run() {
+    check_labels();
+    walk();
+    check_numbers();
+    check_unmapped();
+    std::ranges::stable_sort(warnings_, {}, &TextWarning::line);
+    return std::move(warnings_);
+  }
+
+ private:
+  const std::string& line(std::size_t i) const { return *lines_.get(i); }
+  std::size_t source_line(std::size_t i) const { return text_.source_lines()[i] + 1; }
+  void warn(std::size_t i, WarningKind kind, std::vector<std::string> args) {
+    warnings_.push_back(make_warning(source_line(i), kind, std::move(args)));
+  }
+
+  // "47 (x-П7)": a code with its mnemonic, or the code alone beyond the table.
+  std::string key_name(std::string_view code) const {
+    const std::uint32_t value = hex_value(code);
+    if (value > 0xFF) return std::string(code);
+    return std::string(code) + " (" + std::string(trim(mnemonics_.entry(value))) + ")";
+  }
+
+  void check_labels();
+  void walk();
+  void check_code_line(std::size_t i, std::string_view text);
+  void check_jump_operand(std::size_t i, const LineWalk::Reading& reading, std::string_view code_name);
+  void check_register_operand(std::size_t i, std::string_view code_name);
+  void check_numbers();
+  void check_unmapped();
+
+  const TextPreprocessor& text_;
+  const AliasTable& table_;
+  std::span<const std::size_t> unmapped_;
+  const MnemonicTable mnemonics_;
+  StringList lines_;
+  LabelList labels_;
+  std::set<std::size_t> number_source_lines_;
+  std::vector<TextWarning> warnings_;
+};
+
+// The same label name, or two labels in digits that read as the same number («5:», «05:»):
+// the later one takes the jumps to both.
+void TextCheck::check_labels() {
+  std::map<std::string, std::size_t> by_name;
+  std::map<std::int64_t, std::size_t> by_number;
+  for (std::size_t i = 0; i < lines_.count(); ++i) {
+    const auto label = label_of(line(i));
+    if (!label) continue;
+    const std::string name = upper(*label);
+    const bool numeric = is_digit(name.front());
+    std::optional<std::size_t> first;
+    if (const auto same_name = by_name.find(name); same_name != by_name.end()) {
+      first = same_name->second;
+    } else if (const auto same_number = by_number.find(leading_integer64(name));
+               numeric && same_number != by_number.end()) {
+      first = same_number->second;
+    }
+    if (first) {
+      warn(i, WarningKind::DuplicateLabel, {std::string(*label), std::to_string(source_line(*first))});
+      continue;
+    }
+    by_name.emplace(name, i);
+    if (numeric) by_number.emplace(leading_integer64(name), i);
+  }
+}
+
+void TextCheck::walk() {
+  LineWalk walk(table_);
+  std::optional<std::size_t> operand_pending;  // the line of a code whose operand has not come
+  std::string pending_name;
+  for (std::size_t i = 0; i < lines_.count(); ++i) {
+    const LineWalk::Reading reading = walk.read(line(i));
+    switch (reading.role) {
+      case LineWalk::Role::Empty:
+        break;
+      case LineWalk::Role::Division:
+        check_code_line(i, trim(line(i)));
+        break;
+      case LineWalk::Role::Code:
+        check_code_line(i, *text_after_label(line(i)));
+        break;
+      case LineWalk::Role::CodeWithOperand:
+        check_code_line(i, *text_after_label(line(i)));
+        operand_pending = i;
+        pending_name = key_name(code_of_line(table_, line(i)));
+        break;
+      case LineWalk::Role::JumpOperand:
+        check_jump_operand(i, reading, pending_name);
+        operand_pending.reset();
+        break;
+      case LineWalk::Role::RegisterOperand:
+        check_register_operand(i, pending_name);
+        operand_pending.reset();
+        break;
+    }
+  }
+  if (operand_pending) warn(*operand_pending, WarningKind::MissingOperand, {pending_name});
+}
+
+// A line read as a code: quiet when it is a key's spelling itself, a digit or a plain code,
+// or a listing line that reads as its code column says.
+void TextCheck::check_code_line(std::size_t i, std::string_view text) {
+  const std::string written(trim(line(i)));
+  if (written.empty()) return;  // a blank inside a number: told with the number line
+  const auto match = table_.match(text);
+  if (match && match->whole) return;
+  const std::string code = code_of_text(table_, text);
+  if (is_listing_line_of(text, code)) return;
+  if (auto other = other_alphabet_reading(table_, text, code)) {
+    warn(i, WarningKind::MixedLetters, {std::string(text), key_name(code), std::move(other->text), key_name(other->code)});
+    return;
+  }
+  if (match) {
+    const std::string_view part = text.substr(match->at, match->row->aliases[match->alias].size());
+    warn(i, WarningKind::PartOfText, {written, key_name(code), std::string(part)});
+    return;
+  }
+  // The keys of a number line are its digits; what else it holds is no code the user wrote.
+  const bool from_number = number_source_lines_.contains(text_.source_lines()[i]);
+  if (from_number ? text.size() == 1 && is_digit(text.front()) : is_plain_code(text)) return;
+  if (hex_value(text) == 0) {
+    warn(i, WarningKind::NoKeyZero, {written});
+  } else {
+    warn(i, WarningKind::NoKeyHexadecimal, {written, code});
+  }
+}
+
+// Where the engine's loader takes an operand line: the code pass's code for it read as a
+// decimal operand, clamped as the run clamps it.
+unsigned operand_destination(const AliasTable& table, std::string_view line, unsigned limit) {
+  return std::min<unsigned>(read_program_operand(code_of_line(table, line)), limit);
+}
+
+void TextCheck::check_jump_operand(std::size_t i, const LineWalk::Reading& reading, std::string_view code_name) {
+  const std::string operand(trim(upper(reading.key)));
+  const std::string_view written = *text_after_label(line(i));
+  if (operand.empty()) {
+    warn(i, WarningKind::MissingOperand, {std::string(code_name)});
+    return;
+  }
+  const auto target = labels_.resolve(operand);
+  if (!is_digit(operand.front())) {
+    if (!target) {
+      warn(i, WarningKind::UndefinedLabel,
+           {std::string(written), std::to_string(operand_destination(table_, line(i), kStopStep))});
+    }
+    return;
+  }
+  const std::string digits(leading_digits(operand));
+  const std::int64_t number = leading_integer64(operand);
+  if (target) {
+    // A label in letters reads as the number 0, so "0" answers to it.
+    const std::string label(*label_of(line(*target)));
+    if (!is_digit(label.front()) && static_cast<std::int64_t>(*target) != number) {
+      warn(i, WarningKind::StepTakenForLabel,
+           {digits, label, std::to_string(source_line(*target)), std::to_string(*target)});
+    }
+    return;
+  }
+  const std::int64_t destination = operand_destination(table_, line(i), kStopStep);
+  if (number > kStopStep) {
+    warn(i, WarningKind::StepBeyondMemory, {digits, std::to_string(destination)});
+  } else if (destination != number) {
+    warn(i, WarningKind::StepNotANumber, {std::string(written), std::to_string(destination)});
+  }
+}
+
+void TextCheck::check_register_operand(std::size_t i, std::string_view code_name) {
+  const std::string_view written = *text_after_label(line(i));
+  if (written.empty()) {
+    warn(i, WarningKind::MissingOperand, {std::string(code_name)});
+    return;
+  }
+  const std::int64_t destination = operand_destination(table_, line(i), kSpareRegister);
+  const std::int64_t number = leading_integer64(written);
+  if (is_digit(written.front()) && number > kSpareRegister) {
+    warn(i, WarningKind::RegisterBeyondMemory, {std::string(leading_digits(written)), std::to_string(destination)});
+  } else if (!is_digit(written.front()) || destination != number) {
+    warn(i, WarningKind::RegisterNotANumber, {std::string(written), std::to_string(destination)});
+  }
+}
+
+void TextCheck::check_numbers() {
+  for (const NumberLine& number : text_.number_lines()) {
+    if (std::ranges::none_of(number.number, is_blank)) continue;
+    warnings_.push_back(make_warning(number.source_line + 1, WarningKind::SpaceInNumber,
+                                     {number.number, as_keyed(number.number)}));
+  }
+}
+
+void TextCheck::check_unmapped() {
+  std::set<std::size_t> reported;
+  for (std::size_t i = 0; i < lines_.count(); ++i) {
+    const std::size_t source = text_.source_lines()[i];
+    if (source >= unmapped_.size() || unmapped_[source] == 0 || reported.contains(source)) continue;
+    if (line(i).find(cp1251::kNoFormChar) == std::string::npos) continue;
+    reported.insert(source);
+    warn(i, WarningKind::NoCp1251Form, {std::to_string(unmapped_[source])});
+  }
+}
+
+}  // namespace
+
+std::vector<TextWarning> check_program_text(const TextPreprocessor& text, const AliasTable& table,
+                                            std::span<const std::size_t> unmapped_by_line) {
+  return TextCheck(text, table, unmapped_by_line).run();
+}
+
+}  // namespace mk61x

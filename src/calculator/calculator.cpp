@@ -1,6 +1,7 @@
 #include "calculator/calculator.h"
 
 #include "asm/assembler.h"
+#include "asm/text_check.h"
 #include "text/register_listing_builder.h"
 
 namespace mk61x {
@@ -22,12 +23,19 @@ Calculator::Calculator() {
 
 Calculator::~Calculator() { container_.remove_listener(*this); }
 
-void Calculator::store_program_text(const std::vector<std::string>& editor_lines) {
+std::vector<TextWarning> Calculator::store_program_text(const std::vector<std::string>& editor_lines,
+                                                        std::span<const std::size_t> unmapped_by_line) {
   clear_program();
   preprocessor_.run(StringList(editor_lines));
+  std::vector<TextWarning> warnings = check_prepared_text(unmapped_by_line);
   StringList codes;
   assemble_now(preprocessor_.prepared_lines(), codes);
   store_program_list(codes.items());
+  return warnings;
+}
+
+std::vector<TextWarning> Calculator::check_prepared_text(std::span<const std::size_t> unmapped_by_line) const {
+  return check_program_text(preprocessor_, alias_table_, unmapped_by_line);
 }
 
 void Calculator::store_program_list(std::vector<std::string> items) {

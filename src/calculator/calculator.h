@@ -10,9 +10,12 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "asm/alias_table.h"
+#include "asm/text_warning.h"
 #include "base/list_object.h"
 #include "calculator/run_request.h"
 #include "engine/engine_container.h"
@@ -31,8 +34,12 @@ class Calculator final : private EngineListener {
   Calculator& operator=(const Calculator&) = delete;
 
   // The program transfer at once: the program list is emptied, the editor's lines are
-  // prepared and assembled, and their codes become the program.
-  void store_program_text(const std::vector<std::string>& editor_lines);
+  // prepared, checked and assembled, and their codes become the program. The warnings name
+  // the lines that the assembler reads otherwise than their writer most likely meant; they
+  // change nothing. `unmapped_by_line` counts, per editor line, the characters that had no
+  // Windows-1251 form when the text came in from Unicode.
+  std::vector<TextWarning> store_program_text(const std::vector<std::string>& editor_lines,
+                                              std::span<const std::size_t> unmapped_by_line = {});
   // The items are the program list already, one code or operand each, kept as they are.
   void store_program_list(std::vector<std::string> items);
   void clear_program();
@@ -64,6 +71,8 @@ class Calculator final : private EngineListener {
   // The prepared lines of the last program text, which the listing also appends to.
   StringList& prepared_lines() { return preprocessor_.prepared_lines(); }
   TextPreprocessor& preprocessor() { return preprocessor_; }
+  // The check of the text just prepared: its warnings, before the assembler's walk.
+  std::vector<TextWarning> check_prepared_text(std::span<const std::size_t> unmapped_by_line) const;
 
   // The engine and its machine as the last run left them, for tests and tools.
   const THIOrv61& engine() const { return container_.engine(); }
@@ -75,6 +84,7 @@ class Calculator final : private EngineListener {
 
   EngineContainer container_;
   TextPreprocessor preprocessor_;
+  const AliasTable alias_table_ = AliasTable::builtin();
   mutable std::mutex lists_;  // program_, registers_, register_count_ and last_output_
   std::vector<std::string> program_;
   std::vector<std::string> registers_;

@@ -7,13 +7,15 @@ PacedProgramStore::PacedProgramStore(Calculator& calculator, TimerService& timer
   assembler_.on_finished = [this] { finished(); };
 }
 
-std::size_t PacedProgramStore::start(const std::vector<std::string>& editor_lines) {
+PacedProgramStore::Started PacedProgramStore::start(const std::vector<std::string>& editor_lines,
+                                                   std::span<const std::size_t> unmapped_by_line) {
   calculator_.clear_program();
   codes_.clear();
   calculator_.preprocessor().run(StringList(editor_lines));
-  const std::size_t prepared = calculator_.prepared_lines().count();
+  // Before the walk rewrites the jump operands.
+  Started started{calculator_.prepared_lines().count(), calculator_.check_prepared_text(unmapped_by_line)};
   assembler_.assemble();
-  return prepared;
+  return started;
 }
 
 void PacedProgramStore::finished() {

@@ -5,6 +5,7 @@
 // calculator's program at once and the store reports that it has finished.
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,14 @@ class PacedProgramStore {
   // Both must outlive the store.
   PacedProgramStore(Calculator& calculator, TimerService& timers);
 
-  // Starts a store and returns the number of prepared lines. Step 0 of the walk runs before
-  // it returns; with no prepared lines the store has finished by then. A store started
-  // during another starts that one over.
-  std::size_t start(const std::vector<std::string>& editor_lines);
+  struct Started {
+    std::size_t prepared_lines;
+    std::vector<TextWarning> warnings;  // as Calculator::store_program_text gives them
+  };
+  // Starts a store. Step 0 of the walk runs before it returns; with no prepared lines the
+  // store has finished by then. A store started during another starts that one over.
+  // `unmapped_by_line` as for Calculator::store_program_text.
+  Started start(const std::vector<std::string>& editor_lines, std::span<const std::size_t> unmapped_by_line = {});
 
   // The new program is the calculator's.
   std::function<void()> on_finished;

@@ -95,6 +95,9 @@ constexpr OptionSpec kOptions[] = {
     {"max-steps", kRun, true, set_max_steps},
     {"normalised", kRun, false, [](CliOptions& o, std::string_view) { o.normalised = true; return std::string(); }},
     {"json", kRun, false, [](CliOptions& o, std::string_view) { o.json = true; return std::string(); }},
+    {"no-warnings", kAll, false,
+     [](CliOptions& o, std::string_view) { o.no_warnings = true; return std::string(); }},
+    {"strict", kAll, false, [](CliOptions& o, std::string_view) { o.strict = true; return std::string(); }},
 };
 
 const OptionSpec* find_option(std::string_view name) {

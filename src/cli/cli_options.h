@@ -37,6 +37,11 @@ struct CliOptions {
   std::optional<std::uint64_t> max_steps;
   bool normalised = false;  // SCI unchecked
   bool json = false;
+
+  // asm, list, run: the text check's warnings on stderr unless silenced; with strict, any
+  // warning ends the program (exit code 2) before anything is printed or run.
+  bool no_warnings = false;
+  bool strict = false;
 };
 
 struct ParseResult {

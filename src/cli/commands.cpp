@@ -17,31 +17,68 @@
 namespace mk61x::cli {
 namespace {
 
-// The lines of a file, or nothing after its message is on stderr.
-std::optional<std::vector<std::string>> read_lines(const std::string& name) {
+// A file's text, or nothing after its message is on stderr.
+std::optional<FileText> read_text(const std::string& name) {
   FileReadResult result = read_source(name);
   if (!result.ok) {
     std::cerr << read_failure_message(name, result) << '\n';
     return std::nullopt;
   }
-  if (const std::string warning = read_warning_message(name, result); !warning.empty()) std::cerr << warning << '\n';
-  return std::move(result.text.lines);
+  return std::move(result.text);
+}
+
+// "FILE:LINE: warning: TEXT", the form editors jump to the line by.
+void print_warning(const std::string& name, std::size_t line, const std::string& cp1251_text) {
+  std::cerr << shown_name(name) << ':' << line << ": warning: " << cp1251::to_utf8(cp1251_text) << '\n';
+}
+
+// The characters of a file that is no program text (a program list, a register file) that
+// had no Windows-1251 form, line by line.
+std::vector<TextWarning> lost_characters(const FileText& text) {
+  std::vector<TextWarning> warnings;
+  for (std::size_t i = 0; i < text.unmapped_by_line.size(); ++i) {
+    if (text.unmapped_by_line[i] == 0) continue;
+    warnings.push_back({.line = i + 1,
+                        .kind = WarningKind::NoCp1251Form,
+                        .args = {std::to_string(text.unmapped_by_line[i])},
+                        .text = "characters without a Windows-1251 form: " + std::to_string(text.unmapped_by_line[i]) +
+                                ", each read as \xAB" + std::string(1, cp1251::kNoFormChar) + "\xBB"});
+  }
+  return warnings;
+}
+
+// Tells the warnings of a file (unless silenced); false when --strict allows none.
+bool accept_warnings(const std::string& name, const std::vector<TextWarning>& warnings, const CliOptions& options) {
+  if (!options.no_warnings)
+    for (const TextWarning& warning : warnings) print_warning(name, warning.line, warning.text);
+  if (!options.strict || warnings.empty()) return true;
+  std::cerr << "mk61x-cli: " << shown_name(name) << ": " << warnings.size()
+            << (warnings.size() == 1 ? " warning" : " warnings") << ", and --strict allows none\n";
+  return false;
 }
 
 // FILE into the calculator's program: a program list as it is (--hex), or program text
-// through the window's program transfer.
-bool load_program(Calculator& calculator, const CliOptions& options) {
-  std::optional<std::vector<std::string>> lines = read_lines(options.file);
-  if (!lines) return false;
-  if (options.hex) calculator.store_program_list(std::move(*lines));
-  else calculator.store_program_text(editor_lines_after_loading(std::move(*lines)));
-  return true;
+// through the window's program transfer. Its warnings, or nothing when the program cannot
+// be taken (its message is on stderr then).
+std::optional<std::vector<TextWarning>> load_program(Calculator& calculator, const CliOptions& options) {
+  std::optional<FileText> text = read_text(options.file);
+  if (!text) return std::nullopt;
+  std::vector<TextWarning> warnings;
+  if (options.hex) {
+    warnings = lost_characters(*text);
+    calculator.store_program_list(std::move(text->lines));
+  } else {
+    warnings = calculator.store_program_text(editor_lines_after_loading(std::move(text->lines)), text->unmapped_by_line);
+  }
+  if (!accept_warnings(options.file, warnings, options)) return std::nullopt;
+  return warnings;
 }
 
-bool load_registers(Calculator& calculator, const std::string& name) {
-  std::optional<std::vector<std::string>> lines = read_lines(name);
-  if (!lines) return false;
-  calculator.store_registers(editor_lines_after_loading(std::move(*lines)));
+bool load_registers(Calculator& calculator, const std::string& name, const CliOptions& options) {
+  std::optional<FileText> text = read_text(name);
+  if (!text) return false;
+  if (!accept_warnings(name, lost_characters(*text), options)) return false;
+  calculator.store_registers(editor_lines_after_loading(std::move(text->lines)));
   return true;
 }
 
@@ -86,13 +123,15 @@ int run_list_command(const CliOptions& options, CheckedOutput& out) {
 
 int run_run_command(const CliOptions& options, CheckedOutput& out) {
   Calculator calculator;
-  if (!load_program(calculator, options)) return kExitUsage;
-  if (options.regs_file && !load_registers(calculator, *options.regs_file)) return kExitUsage;
+  const std::optional<std::vector<TextWarning>> warnings = load_program(calculator, options);
+  if (!warnings) return kExitUsage;
+  if (options.regs_file && !load_registers(calculator, *options.regs_file, options)) return kExitUsage;
 
   // Results nobody can take any more end the run.
   out.on_failure = [&calculator] { calculator.interrupt(); };
   const std::unique_ptr<RunResultWriter> results =
-      options.json ? json_result_writer(out) : text_result_writer(out, options.normalised);
+      options.json ? json_result_writer(out, options.no_warnings ? std::vector<TextWarning>() : *warnings)
+                   : text_result_writer(out, options.normalised);
   InputField input_field(options.inputs,
                          options.interactive ? terminal_prompt(options.file == kStandardInput) : InputField::Prompt());
   TerminalIo io(input_field, *results);

@@ -62,7 +62,14 @@ class TextResultWriter final : public RunResultWriter {
 // the other members after it.
 class JsonResultWriter final : public RunResultWriter {
  public:
-  explicit JsonResultWriter(CheckedOutput& out) : out_(out) { out_.write("{\"outputs\":["); }
+  JsonResultWriter(CheckedOutput& out, const std::vector<TextWarning>& warnings) : out_(out) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const TextWarning& warning : warnings)
+      list.push_back({{"line", warning.line}, {"id", warning.id()}, {"text", cp1251::to_utf8(warning.text)}});
+    out_.write("{\"warnings\":");
+    out_.write(list.dump());
+    out_.write(",\"outputs\":[");
+  }
 
   void output(const std::string& value) override {
     if (any_output_) out_.write(",");
@@ -113,8 +120,8 @@ std::unique_ptr<RunResultWriter> text_result_writer(CheckedOutput& out, bool nor
   return std::make_unique<TextResultWriter>(out, normalised);
 }
 
-std::unique_ptr<RunResultWriter> json_result_writer(CheckedOutput& out) {
-  return std::make_unique<JsonResultWriter>(out);
+std::unique_ptr<RunResultWriter> json_result_writer(CheckedOutput& out, const std::vector<TextWarning>& warnings) {
+  return std::make_unique<JsonResultWriter>(out, warnings);
 }
 
 }  // namespace mk61x::cli

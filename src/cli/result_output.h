@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "asm/text_warning.h"
 #include "calculator/run_request.h"
 #include "cli/checked_output.h"
 
@@ -31,9 +32,9 @@ class RunResultWriter {
 // normalised through the number conversions.
 std::unique_ptr<RunResultWriter> text_result_writer(CheckedOutput& out, bool normalised);
 
-// One object on one line: "outputs" as the run produces them, then "status", "step", "x",
-// "y", "z", "t", "bx", "registers" (as the register list holds them), "register_count"
-// and "steps_executed".
-std::unique_ptr<RunResultWriter> json_result_writer(CheckedOutput& out);
+// One object on one line: "warnings" (the text check's, {"line", "id", "text"} each), then
+// "outputs" as the run produces them, then "status", "step", "x", "y", "z", "t", "bx",
+// "registers" (as the register list holds them), "register_count" and "steps_executed".
+std::unique_ptr<RunResultWriter> json_result_writer(CheckedOutput& out, const std::vector<TextWarning>& warnings);
 
 }  // namespace mk61x::cli

@@ -5,8 +5,6 @@
 namespace mk61x::cli {
 namespace {
 
-std::string shown_name(const std::string& name) { return name == kStandardInput ? "standard input" : name; }
-
 FileReadResult read_standard_input() {
   FileReadResult result;
   // One byte past the limit tells a file that is too large from one that just fits.
@@ -33,18 +31,14 @@ FileReadResult read_standard_input() {
 
 }  // namespace
 
+std::string shown_name(const std::string& name) { return name == kStandardInput ? "standard input" : name; }
+
 FileReadResult read_source(const std::string& name) {
   return name == kStandardInput ? read_standard_input() : read_text_file(name);
 }
 
 std::string read_failure_message(const std::string& name, const FileReadResult& result) {
   return "mk61x-cli: " + shown_name(name) + ": " + result.error;
-}
-
-std::string read_warning_message(const std::string& name, const FileReadResult& result) {
-  if (result.text.unmapped == 0) return {};
-  return "mk61x-cli: " + shown_name(name) + ": " + std::to_string(result.text.unmapped) +
-         " characters that Windows-1251 cannot hold were read as \"?\"";
 }
 
 }  // namespace mk61x::cli

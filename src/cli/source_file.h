@@ -11,10 +11,10 @@ inline constexpr std::string_view kStandardInput = "-";
 
 FileReadResult read_source(const std::string& name);
 
+// How messages name FILE: its name, or "standard input" for "-".
+std::string shown_name(const std::string& name);
+
 // The stderr line for a file that cannot be read: the file and the reason.
 std::string read_failure_message(const std::string& name, const FileReadResult& result);
-
-// The stderr line, if any, for characters of a UTF-8 file that cp1251 cannot hold.
-std::string read_warning_message(const std::string& name, const FileReadResult& result);
 
 }  // namespace mk61x::cli

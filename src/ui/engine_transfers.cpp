@@ -45,7 +45,8 @@ void EngineTransfers::store_program() {
     return;
   }
   c.banner_label->set_text(wait_banner());
-  const std::size_t prepared = window_.program_store().start(cp1251_lines(editor_lines(*c.program_editor)));
+  const std::size_t prepared =
+      window_.program_store().start(cp1251_lines(editor_lines(*c.program_editor))).prepared_lines;
   // With no lines the assembler has finished already, and the listing is done.
   c.status_label->set_text(prepared > 1 ? busy_status() : no_status());
 }

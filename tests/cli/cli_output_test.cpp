@@ -30,6 +30,7 @@ struct FlatCase {
   const char* name;
   Lines options;
 };
+void PrintTo(const FlatCase& c, std::ostream* out) { *out << c.name; }
 
 class FlatMemory : public ::testing::TestWithParam<FlatCase> {};
 
@@ -55,6 +56,7 @@ struct FailedWriteCase {
   const char* reason;  // strerror's text, at the end of the one stderr line
   bool endless = false;
 };
+void PrintTo(const FailedWriteCase& c, std::ostream* out) { *out << c.name; }
 
 class FailedWrite : public ::testing::TestWithParam<FailedWriteCase> {};
 

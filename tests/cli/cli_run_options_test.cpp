@@ -259,8 +259,8 @@ TEST(RegisterView, RawByDefaultNormalisedOnRequest) {
   EXPECT_EQ(normalised_lines[15], "15:  120");
 }
 
-// One object, its keys in the documented order (the Output values first, as the run
-// produces them), the same texts as the text form.
+// One object, its keys in the documented order (the text check's warnings and the Output
+// values first, as they come), the same texts as the text form.
 TEST(JsonOutput, HoldsWhatTheTextFormShows) {
   const CliResult text = run_cli({"run", example("average.61"), "--input", "3", "--input", "4", "--input", "8",
                                   "--input", "15"});
@@ -271,7 +271,7 @@ TEST(JsonOutput, HoldsWhatTheTextFormShows) {
   const nlohmann::ordered_json json = nlohmann::ordered_json::parse(json_run.out);
   Lines keys;
   for (const auto& item : json.items()) keys.push_back(item.key());
-  EXPECT_EQ(keys, (Lines{"outputs", "status", "step", "x", "y", "z", "t", "bx", "registers", "register_count",
+  EXPECT_EQ(keys, (Lines{"warnings", "outputs", "status", "step", "x", "y", "z", "t", "bx", "registers", "register_count",
                          "steps_executed"}));
 
   const RunText shown = run_text(text);
@@ -288,6 +288,7 @@ TEST(JsonOutput, HoldsWhatTheTextFormShows) {
   EXPECT_EQ(shown.registers[1], "1:   2.70000000000000E+0001");
   EXPECT_EQ(json["register_count"], 3);  // R0 to R2, the last one that is not 0
   EXPECT_EQ(json_run.out.find("Output:"), std::string::npos);
+  EXPECT_EQ(json["warnings"], nlohmann::ordered_json::array());
 }
 
 }  // namespace

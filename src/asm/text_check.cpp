@@ -53,14 +53,29 @@ std::string as_keyed(std::string_view number) {
   return keyed;
 }
 
+// The first lines of a list, read where they stand.
+class ListPrefix final : public ListObject {
+ public:
+  ListPrefix(const ListObject& list, std::size_t count) : list_(list), count_(count) {}
+  const std::string* get(std::size_t i) const override { return i < count_ ? list_.get(i) : nullptr; }
+  std::size_t count() const override { return count_; }
+  // Read only: the check changes nothing.
+  void set(std::size_t, std::string) override {}
+  void append(std::string) override {}
+
+ private:
+  const ListObject& list_;
+  std::size_t count_;
+};
+
 class TextCheck {
  public:
   TextCheck(const TextPreprocessor& text, const AliasTable& table, std::span<const std::size_t> unmapped)
-      : text_(text), table_(table), unmapped_(unmapped) {
-    // Lines the listing appended after the run come from no source line and are not read.
-    const StringList& prepared = text.prepared_lines();
-    for (std::size_t i = 0; i < std::min(prepared.count(), text.source_lines().size()); ++i)
-      lines_.append(*prepared.get(i));
+      : text_(text),
+        table_(table),
+        unmapped_(unmapped),
+        // Lines the listing appended after the run come from no source line and are not read.
+        lines_(text.prepared_lines(), std::min(text.prepared_lines().count(), text.source_lines().size())) {
     labels_.scan(lines_);
     for (const NumberLine& number : text.number_lines()) number_source_lines_.insert(number.source_line);
   }
@@ -70,15 +85,42 @@ class TextCheck {
     walk();
     check_numbers();
     check_unmapped();
-    std::ranges::stable_sort(warnings_, {}, &TextWarning::line);
-    return std::move(warnings_);
+    keep_the_earliest(kMostWarnings);
+    std::vector<TextWarning> warnings;
+    warnings.reserve(warnings_.size() + 1);
+    for (Found& found : warnings_) warnings.push_back(std::move(found.warning));
+    if (dropped_ != 0)
+      warnings.push_back(make_warning(warnings.back().line, WarningKind::MoreWarnings, {std::to_string(dropped_)}));
+    return warnings;
   }
 
  private:
   const std::string& line(std::size_t i) const { return *lines_.get(i); }
   std::size_t source_line(std::size_t i) const { return text_.source_lines()[i] + 1; }
   void warn(std::size_t i, WarningKind kind, std::vector<std::string> args) {
-    warnings_.push_back(make_warning(source_line(i), kind, std::move(args)));
+    add(make_warning(source_line(i), kind, std::move(args)));
+  }
+
+  // A text of garbage warns on every line: what is told stays a readable number of
+  // warnings, the earliest by line, however long the text.
+  struct Found {
+    std::size_t sequence;  // keeps the order of warnings on the same line
+    TextWarning warning;
+  };
+  static bool earlier(const Found& a, const Found& b) {
+    return a.warning.line != b.warning.line ? a.warning.line < b.warning.line : a.sequence < b.sequence;
+  }
+  void add(TextWarning warning) {
+    warnings_.push_back({sequence_++, std::move(warning)});
+    if (warnings_.size() >= 2 * kMostWarnings) keep_the_earliest(kMostWarnings);
+  }
+  void keep_the_earliest(std::size_t most) {
+    if (warnings_.size() > most) {
+      std::ranges::nth_element(warnings_, warnings_.begin() + static_cast<std::ptrdiff_t>(most), earlier);
+      dropped_ += warnings_.size() - most;
+      warnings_.resize(most);
+    }
+    std::ranges::sort(warnings_, earlier);
   }
 
   // "47 (x-П7)": a code with its mnemonic, or the code alone beyond the table.
@@ -100,10 +142,12 @@ class TextCheck {
   const AliasTable& table_;
   std::span<const std::size_t> unmapped_;
   const MnemonicTable mnemonics_;
-  StringList lines_;
+  const ListPrefix lines_;
   LabelList labels_;
   std::set<std::size_t> number_source_lines_;
-  std::vector<TextWarning> warnings_;
+  std::vector<Found> warnings_;
+  std::size_t sequence_ = 0;
+  std::size_t dropped_ = 0;  // warnings past the most that are told
 };
 
 // The same label name, or two labels in digits that read as the same number («5:», «05:»):
@@ -251,8 +295,7 @@ void TextCheck::check_register_operand(std::size_t i, std::string_view code_name
 void TextCheck::check_numbers() {
   for (const NumberLine& number : text_.number_lines()) {
     if (std::ranges::none_of(number.number, is_blank)) continue;
-    warnings_.push_back(make_warning(number.source_line + 1, WarningKind::SpaceInNumber,
-                                     {number.number, as_keyed(number.number)}));
+    add(make_warning(number.source_line + 1, WarningKind::SpaceInNumber, {number.number, as_keyed(number.number)}));
   }
 }
 

@@ -6,7 +6,7 @@ namespace mk61x {
 namespace {
 
 // Program text is quoted in « and », which no key spelling holds.
-constexpr std::array<WarningKindInfo, 14> kKinds = {{
+constexpr std::array<WarningKindInfo, 15> kKinds = {{
     {WarningKind::UndefinedLabel, "undefined_label", "no label \xAB%1\xBB is defined: the jump goes to step %2"},
     {WarningKind::StepNotANumber, "step_not_a_number", "the step \xAB%1\xBB is not a number: the jump goes to step %2"},
     {WarningKind::StepBeyondMemory, "step_beyond_memory",
@@ -30,6 +30,7 @@ constexpr std::array<WarningKindInfo, 14> kKinds = {{
      "the number \xAB%1\xBB has a space inside: the space is keyed as 0, giving %2"},
     {WarningKind::NoCp1251Form, "no_cp1251_form",
      "characters without a Windows-1251 form: %1, each read as \xAB\xA4\xBB, which matches no key"},
+    {WarningKind::MoreWarnings, "more_warnings", "%1 more warnings on later lines are not told"},
 }};
 
 constexpr bool in_enumeration_order() {
@@ -37,7 +38,9 @@ constexpr bool in_enumeration_order() {
     if (static_cast<std::size_t>(kKinds[i].kind) != i) return false;
   return true;
 }
-static_assert(in_enumeration_order() && kKinds.back().kind == WarningKind::NoCp1251Form);
+static_assert(in_enumeration_order() && kKinds.back().kind == WarningKind::MoreWarnings);
+
+constexpr std::size_t kLongestPiece = 60;
 
 }  // namespace
 
@@ -62,6 +65,12 @@ std::string fill_template(std::string_view text_template, const std::vector<std:
 }
 
 TextWarning make_warning(std::size_t line, WarningKind kind, std::vector<std::string> args) {
+  // A piece quotes the user's text; a very long line is told by its start.
+  for (std::string& arg : args) {
+    if (arg.size() <= kLongestPiece) continue;
+    arg.resize(kLongestPiece - 1);
+    arg.push_back('\x85');  // …
+  }
   std::string text = fill_template(warning_kind_info(kind).text, args);
   return {line, kind, std::move(args), std::move(text)};
 }

@@ -27,7 +27,12 @@ enum class WarningKind : std::uint8_t {
   MixedLetters,          // a word of Latin and Cyrillic letters that the other alphabet reads otherwise
   SpaceInNumber,         // a number line with a blank inside the number
   NoCp1251Form,          // characters without a Windows-1251 form on a line of the program
+  MoreWarnings,          // the last warning told: how many more there are on later lines
 };
+
+// The most warnings a check tells, the earliest by line; a MoreWarnings warning after them
+// counts the rest.
+inline constexpr std::size_t kMostWarnings = 1000;
 
 struct WarningKindInfo {
   WarningKind kind;

@@ -3,6 +3,7 @@
 // ordered list of texts with item access counted from 0.
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mk61x {
@@ -33,6 +34,8 @@ class StringList final : public ListObject {
 
   void clear() { items_.clear(); }
   const std::vector<std::string>& items() const { return items_; }
+  // The items, moved out; the list is empty afterwards.
+  std::vector<std::string> take_items() { return std::exchange(items_, {}); }
 
  private:
   std::vector<std::string> items_;

@@ -1,5 +1,7 @@
 #include "calculator/calculator.h"
 
+#include <algorithm>
+
 #include "asm/assembler.h"
 #include "asm/text_check.h"
 #include "text/register_listing_builder.h"
@@ -10,6 +12,14 @@ BoxTexts RunOutcome::box_texts() const {
   return {TData(step).to_text(), TData(x).to_text(),  TData(y).to_text(),
           TData(z).to_text(),    TData(t).to_text(), TData(bx).to_text()};
 }
+
+namespace {
+
+std::vector<std::string> first_items(const std::vector<std::string>& items, std::size_t most) {
+  return {items.begin(), items.begin() + static_cast<std::ptrdiff_t>(std::min(items.size(), most))};
+}
+
+}  // namespace
 
 Calculator::Calculator() {
   container_.add_listener(*this);
@@ -23,15 +33,19 @@ Calculator::Calculator() {
 
 Calculator::~Calculator() { container_.remove_listener(*this); }
 
-std::vector<TextWarning> Calculator::store_program_text(const std::vector<std::string>& editor_lines,
-                                                        std::span<const std::size_t> unmapped_by_line) {
+Calculator::StoredText Calculator::store_program_text(std::vector<std::string> editor_lines,
+                                                     std::span<const std::size_t> unmapped_by_line) {
   clear_program();
-  preprocessor_.run(StringList(editor_lines));
-  std::vector<TextWarning> warnings = check_prepared_text(unmapped_by_line);
+  {
+    const StringList source(std::move(editor_lines));
+    preprocessor_.run(source);
+  }
+  if (preprocessor_.too_long()) return {.stored = false, .warnings = {}};
+  StoredText stored{.warnings = check_prepared_text(unmapped_by_line)};
   StringList codes;
   assemble_now(preprocessor_.prepared_lines(), codes);
-  store_program_list(codes.items());
-  return warnings;
+  store_program_list(codes.take_items());
+  return stored;
 }
 
 std::vector<TextWarning> Calculator::check_prepared_text(std::span<const std::size_t> unmapped_by_line) const {
@@ -94,9 +108,11 @@ RunOutcome Calculator::run(const RunRequest& request, RunIo& io) {
     return nested;
   }
   {
+    // What the engine reads: the first 12000 program items, the first 1200 registers and,
+    // so that the write-back keeps a longer list's length, one more.
     const std::lock_guard lock(lists_);
-    container_.program_list() = StringList(program_);
-    container_.register_list() = StringList(registers_);
+    container_.program_list() = StringList(first_items(program_, kProgramSteps));
+    container_.register_list() = StringList(first_items(registers_, kRegisters + 1));
   }
   io_ = &io;
   const BoxTexts& b = request.boxes;
@@ -115,11 +131,15 @@ RunOutcome Calculator::run(const RunRequest& request, RunIo& io) {
                      .z = container_.z(),
                      .t = container_.t(),
                      .bx = container_.bx(),
-                     .registers = container_.register_list().items(),
+                     .registers = {},
                      .register_count = container_.register_count()};
   {
+    // The written-back lines take their places; lines past them stay as they were.
     const std::lock_guard lock(lists_);
-    registers_ = outcome.registers;
+    std::vector<std::string> written = container_.register_list().take_items();
+    if (registers_.size() < written.size()) registers_.resize(written.size());
+    std::move(written.begin(), written.end(), registers_.begin());
+    outcome.registers = registers_;
     register_count_ = outcome.register_count;
     last_output_ = container_.last_output();
   }

@@ -38,8 +38,14 @@ class Calculator final : private EngineListener {
   // the lines that the assembler reads otherwise than their writer most likely meant; they
   // change nothing. `unmapped_by_line` counts, per editor line, the characters that had no
   // Windows-1251 form when the text came in from Unicode.
-  std::vector<TextWarning> store_program_text(const std::vector<std::string>& editor_lines,
-                                              std::span<const std::size_t> unmapped_by_line = {});
+  struct StoredText {
+    // False for a text that makes more steps than any program can use (more than
+    // kMaxPreparedLines): the program is left empty.
+    bool stored = true;
+    std::vector<TextWarning> warnings;
+  };
+  StoredText store_program_text(std::vector<std::string> editor_lines,
+                                std::span<const std::size_t> unmapped_by_line = {});
   // The items are the program list already, one code or operand each, kept as they are.
   void store_program_list(std::vector<std::string> items);
   void clear_program();

@@ -12,6 +12,10 @@ PacedProgramStore::Started PacedProgramStore::start(const std::vector<std::strin
   calculator_.clear_program();
   codes_.clear();
   calculator_.preprocessor().run(StringList(editor_lines));
+  if (calculator_.preprocessor().too_long()) {
+    finished();
+    return {.prepared_lines = 0, .warnings = {}, .stored = false};
+  }
   // Before the walk rewrites the jump operands.
   Started started{calculator_.prepared_lines().count(), calculator_.check_prepared_text(unmapped_by_line)};
   assembler_.assemble();
@@ -19,7 +23,7 @@ PacedProgramStore::Started PacedProgramStore::start(const std::vector<std::strin
 }
 
 void PacedProgramStore::finished() {
-  calculator_.store_program_list(codes_.items());
+  calculator_.store_program_list(codes_.take_items());
   if (on_finished) on_finished();
 }
 

@@ -23,6 +23,9 @@ class PacedProgramStore {
   struct Started {
     std::size_t prepared_lines;
     std::vector<TextWarning> warnings;  // as Calculator::store_program_text gives them
+    // False for a text too long for any program: the program stays empty, and the store
+    // has finished already.
+    bool stored = true;
   };
   // Starts a store. Step 0 of the walk runs before it returns; with no prepared lines the
   // store has finished by then. A store started during another starts that one over.

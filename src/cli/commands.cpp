@@ -68,7 +68,14 @@ std::optional<std::vector<TextWarning>> load_program(Calculator& calculator, con
     warnings = lost_characters(*text);
     calculator.store_program_list(std::move(text->lines));
   } else {
-    warnings = calculator.store_program_text(editor_lines_after_loading(std::move(text->lines)), text->unmapped_by_line);
+    Calculator::StoredText stored =
+        calculator.store_program_text(editor_lines_after_loading(std::move(text->lines)), text->unmapped_by_line);
+    if (!stored.stored) {
+      std::cerr << "mk61x-cli: " << shown_name(options.file) << ": makes more than " << kMaxPreparedLines
+                << " steps: more than a program of this calculator can use\n";
+      return std::nullopt;
+    }
+    warnings = std::move(stored.warnings);
   }
   if (!accept_warnings(options.file, warnings, options)) return std::nullopt;
   return warnings;

@@ -1,33 +1,11 @@
 #include "cli/source_file.h"
 
-#include <cstdio>
+#include <iostream>
 
 namespace mk61x::cli {
 namespace {
 
-FileReadResult read_standard_input() {
-  FileReadResult result;
-  // One byte past the limit tells a file that is too large from one that just fits.
-  std::string bytes(kMaxTextFileSize + 1, '\0');
-  std::size_t size = 0;
-  while (size < bytes.size()) {
-    const std::size_t got = std::fread(bytes.data() + size, 1, bytes.size() - size, stdin);
-    if (got == 0) break;
-    size += got;
-  }
-  if (std::ferror(stdin)) {
-    result.error = "cannot be read";
-    return result;
-  }
-  if (size > kMaxTextFileSize) {
-    result.error = "is larger than 16 MB";
-    return result;
-  }
-  bytes.resize(size);
-  result.ok = true;
-  result.text = decode_file_text(bytes);
-  return result;
-}
+FileReadResult read_standard_input() { return read_text(std::cin); }
 
 }  // namespace
 

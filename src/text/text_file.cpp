@@ -25,6 +25,19 @@ std::vector<std::string> split_lines(std::string_view text) {
   return lines;
 }
 
+// As split_lines counts them.
+std::size_t line_count(std::string_view text) {
+  std::size_t lines = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    ++lines;
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  return lines + (start < text.size() ? 1 : 0);
+}
+
 }  // namespace
 
 FileText decode_file_text(std::string_view bytes) {
@@ -62,8 +75,13 @@ FileReadResult read_text_file(const std::filesystem::path& path) {
     result.error = "cannot be opened for reading";
     return result;
   }
+  return read_text(in);
+}
+
+FileReadResult read_text(std::istream& in) {
+  FileReadResult result;
   // Read up to one byte past the limit: a file that grows meanwhile, or a device, is refused
-  // too. In pieces, so that a short file costs no 16 MB buffer.
+  // too. In pieces, so that a short text costs no 16 MB buffer.
   constexpr std::size_t kPiece = 64 * 1024;
   std::string bytes;
   while (bytes.size() <= kMaxTextFileSize) {
@@ -80,6 +98,13 @@ FileReadResult read_text_file(const std::filesystem::path& path) {
   }
   if (bytes.size() > kMaxTextFileSize) {
     result.error = "is larger than 16 MB";
+    return result;
+  }
+  // Counted before any line is made: a text of millions of empty lines costs nothing then.
+  const std::string_view text = std::string_view(bytes).substr(0, bytes.find('\0'));
+  if (line_count(text) > kMaxTextLines) {
+    result.error = "has more than " + std::to_string(kMaxTextLines) +
+                   " lines: more than a program text or a register file of this calculator can use";
     return result;
   }
   result.ok = true;

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <istream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,10 @@ namespace mk61x {
 
 // Larger files are refused: no program or register file comes near it.
 inline constexpr std::uintmax_t kMaxTextFileSize = 16u * 1024 * 1024;
+// So are texts of more lines: the program memory holds 12000 steps and the register file
+// 1200 registers, and even a program with a comment or a blank line between every two
+// steps, and number lines, stays far below this.
+inline constexpr std::size_t kMaxTextLines = 200'000;
 
 struct FileText {
   std::vector<std::string> lines;  // cp1251
@@ -38,6 +43,8 @@ struct FileReadResult {
 };
 
 FileReadResult read_text_file(const std::filesystem::path& path);
+// The same from a stream that is read to its end (standard input).
+FileReadResult read_text(std::istream& in);
 
 // The program's own file format: every line followed by CR LF, cp1251.
 std::string encode_file_text(const std::vector<std::string>& lines);

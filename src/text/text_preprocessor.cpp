@@ -20,14 +20,24 @@ void TextPreprocessor::run(const ListObject& source) {
   prepared_.clear();
   source_lines_.clear();
   number_lines_.clear();
-  for (std::size_t i = 0;; ++i) {
+  too_long_ = false;
+  for (std::size_t i = 0; !too_long_; ++i) {
     const std::string* line = source.get(i);
     if (line == nullptr) break;
     prepare_line(*line, i);
   }
+  if (too_long_) {
+    prepared_.clear();
+    source_lines_ = {};
+    number_lines_ = {};
+  }
 }
 
 void TextPreprocessor::append(std::string line, std::size_t index) {
+  if (prepared_.count() == kMaxPreparedLines) {
+    too_long_ = true;
+    return;
+  }
   prepared_.append(std::move(line));
   source_lines_.push_back(index);
 }

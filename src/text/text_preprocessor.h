@@ -19,11 +19,17 @@ struct NumberLine {
   std::string number;       // the text after the "!", trimmed
 };
 
+// No program can use more: the program memory holds 12000 steps, and a text that carries
+// comments, blank lines and labels of its own around them stays far below this.
+inline constexpr std::size_t kMaxPreparedLines = 200'000;
+
 class TextPreprocessor {
  public:
   // Empties the prepared line list, then prepares every source line from item 0 until an
-  // item is missing.
+  // item is missing. A text that would make more than kMaxPreparedLines lines (number lines
+  // make one per key) is too long: it leaves no prepared line at all.
   void run(const ListObject& source);
+  bool too_long() const { return too_long_; }
 
   // The prepared lines: the assembler reads them and rewrites operand lines in place, and
   // the listing may append to them. They stay until the next run.
@@ -44,6 +50,7 @@ class TextPreprocessor {
   void append(std::string line, std::size_t index);
 
   StringList prepared_;
+  bool too_long_ = false;
   std::vector<std::size_t> source_lines_;
   std::vector<NumberLine> number_lines_;
   const THIOrvPos comment_test_{"", ";"};

@@ -84,6 +84,20 @@ TEST(UnreadableFile, TooLargeFileIsRefused) {
                     "is larger than 16 MB");
 }
 
+// Under 16 MB but more than any program can use: too many lines, or a number line of more
+// keys than the program memory holds steps. Refused with a message, at little cost.
+TEST(UnreadableFile, TextsNoProgramCanUseAreRefused) {
+  TempDir dir;
+  const std::string lines = dir.write("lines.61", std::string(300'000, '\n'));
+  expect_unreadable(run_cli({"asm", lines}), lines,
+                    "has more than 200000 lines: more than a program text or a register file of this calculator can use");
+  expect_unreadable(run_cli(CliCall{.args = {"asm", "-"}, .stdin_text = std::string(300'000, '\n')}),
+                    "standard input",
+                    "has more than 200000 lines: more than a program text or a register file of this calculator can use");
+  const std::string keys = dir.write("keys.61", "!" + std::string(300'000, '1') + "\n");
+  expect_unreadable(run_cli({"run", keys}), keys, "makes more than 200000 steps: more than a program of this calculator can use");
+}
+
 // The window loads an empty file as an empty editor: no program, so the run stops at once
 // on the С/П that fills an empty program memory.
 TEST(AcceptedFile, EmptyFileIsAnEmptyProgram) {

@@ -74,6 +74,19 @@ TEST(TextFile, ReadingRefusesWhatIsNoReadableFile) {
     big.put('x');
   }
   EXPECT_EQ(read_text_file(dir / "big").error, "is larger than 16 MB");
+  // Line breaks alone are refused by their count, before any line is made; as many lines as
+  // the limit allows are read.
+  for (const std::size_t lines : {kMaxTextLines, kMaxTextLines + 1}) {
+    {
+      std::ofstream many(dir / "many", std::ios::binary);
+      many << std::string(lines, '\n');
+    }
+    const FileReadResult many = read_text_file(dir / "many");
+    EXPECT_EQ(many.ok, lines == kMaxTextLines);
+    EXPECT_EQ(many.text.lines.size(), many.ok ? lines : 0u);
+    if (!many.ok)
+      EXPECT_EQ(many.error, "has more than 200000 lines: more than a program text or a register file of this calculator can use");
+  }
   {
     std::ofstream ok(dir / "ok", std::ios::binary);
     ok << "50\n";

@@ -136,5 +136,17 @@ TEST(TextPreprocessor, KeepsTheSourceLineOfEveryPreparedLine) {
   EXPECT_EQ(preprocessor.number_lines().size(), 1u);
 }
 
+// Number lines make one line per key: a text that would make more lines than any program
+// can use leaves none, and says so; one that makes exactly as many is prepared in full.
+TEST(TextPreprocessor, ATextTooLongForAnyProgramLeavesNoLine) {
+  for (const std::size_t digits : {kMaxPreparedLines, kMaxPreparedLines + 1}) {
+    TextPreprocessor preprocessor;
+    preprocessor.run(StringList({"!" + std::string(digits, '7')}));
+    EXPECT_EQ(preprocessor.too_long(), digits > kMaxPreparedLines);
+    EXPECT_EQ(preprocessor.prepared_lines().count(), digits > kMaxPreparedLines ? 0u : digits);
+    EXPECT_EQ(preprocessor.source_lines().size(), preprocessor.prepared_lines().count());
+  }
+}
+
 }  // namespace
 }  // namespace mk61x

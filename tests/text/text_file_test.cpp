@@ -84,8 +84,9 @@ TEST(TextFile, ReadingRefusesWhatIsNoReadableFile) {
     const FileReadResult many = read_text_file(dir / "many");
     EXPECT_EQ(many.ok, lines == kMaxTextLines);
     EXPECT_EQ(many.text.lines.size(), many.ok ? lines : 0u);
-    if (!many.ok)
+    if (!many.ok) {
       EXPECT_EQ(many.error, "has more than 200000 lines: more than a program text or a register file of this calculator can use");
+    }
   }
   {
     std::ofstream ok(dir / "ok", std::ios::binary);

@@ -35,7 +35,10 @@ AliasTable::AliasTable(std::string_view text) {
   build_automaton();
 }
 
-AliasTable AliasTable::builtin() { return AliasTable(resources::alias_table_text()); }
+const AliasTable& AliasTable::builtin() {
+  static const AliasTable table(resources::alias_table_text());
+  return table;
+}
 
 void AliasTable::build_automaton() {
   for (const Row& row : rows_)

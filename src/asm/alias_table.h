@@ -21,8 +21,8 @@ class AliasTable {
   // converted by the case rule and split into "key = alias; alias; ...".
   explicit AliasTable(std::string_view text);
 
-  // The built-in table.
-  static AliasTable builtin();
+  // The built-in table, parsed once for the program's life.
+  static const AliasTable& builtin();
 
   // The key of the first row one of whose aliases occurs in `text` (after the case rule),
   // or nothing. The text is taken as it is, not trimmed.

@@ -48,7 +48,7 @@ class Assembler {
 
   ListObject& prepared_;
   ListObject& program_;
-  const AliasTable table_;
+  const AliasTable& table_;
   std::unique_ptr<OneShotTimer> pace_;
   std::unique_ptr<OneShotTimer> guard_;
   THIOrvFOR loop_;

@@ -53,6 +53,12 @@ std::string as_keyed(std::string_view number) {
   return keyed;
 }
 
+// The listing's table, parsed once, for naming keys in the warnings.
+const MnemonicTable& builtin_mnemonics() {
+  static const MnemonicTable table;
+  return table;
+}
+
 // The first lines of a list, read where they stand.
 class ListPrefix final : public ListObject {
  public:
@@ -141,7 +147,7 @@ class TextCheck {
   const TextPreprocessor& text_;
   const AliasTable& table_;
   std::span<const std::size_t> unmapped_;
-  const MnemonicTable mnemonics_;
+  const MnemonicTable& mnemonics_ = builtin_mnemonics();
   const ListPrefix lines_;
   LabelList labels_;
   std::set<std::size_t> number_source_lines_;

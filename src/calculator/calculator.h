@@ -90,7 +90,7 @@ class Calculator final : private EngineListener {
 
   EngineContainer container_;
   TextPreprocessor preprocessor_;
-  const AliasTable alias_table_ = AliasTable::builtin();
+  const AliasTable& alias_table_ = AliasTable::builtin();
   mutable std::mutex lists_;  // program_, registers_, register_count_ and last_output_
   std::vector<std::string> program_;
   std::vector<std::string> registers_;

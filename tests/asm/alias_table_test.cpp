@@ -120,7 +120,7 @@ void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.text; }
 class BuiltinLookup : public ::testing::TestWithParam<LookupCase> {
  protected:
   static const AliasTable& table() {
-    static const AliasTable built = AliasTable::builtin();
+    static const AliasTable& built = AliasTable::builtin();
     return built;
   }
 };
@@ -190,7 +190,7 @@ class LookupAgainstReference : public ::testing::Test {
     return aliases;
   }
 
-  const AliasTable table = AliasTable::builtin();
+  const AliasTable& table = AliasTable::builtin();
   const ReferenceLookup reference{kStored};
   std::mt19937 random{61};
 };
@@ -309,7 +309,7 @@ TEST(AliasTableMatch, TellsWhichAliasWasFoundAndWhere) {
       {"ИП0", "60", "ИП0", 0, true},     {"  БП ", "51", "БП", 2, false},   {"goto", "51", "GOTO", 0, true},
       {"C/П", "50", "C/П", 0, true},     {"ПП БП", "51", "БП", 3, false},
   };
-  const AliasTable table = AliasTable::builtin();
+  const AliasTable& table = AliasTable::builtin();
   for (const Case& c : cases) {
     const auto match = table.match(cp(c.text));
     ASSERT_TRUE(match) << c.text;

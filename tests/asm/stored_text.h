@@ -19,7 +19,7 @@ struct Stored {
 };
 
 inline Stored store_lines(const std::vector<std::string>& lines, std::span<const std::size_t> unmapped = {}) {
-  static const AliasTable table = AliasTable::builtin();
+  static const AliasTable& table = AliasTable::builtin();
   TextPreprocessor preprocessor;
   preprocessor.run(StringList(lines));
   Stored stored;

@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextCheck, ::testing::Values(
 // starts its paced walk: step 0, which runs at once, is never an operand and rewrites nothing.
 // Once the walk has resolved the labels, the operand lines hold step numbers instead.
 TEST(TextCheckOrder, TheWindowChecksTheLinesBeforeItsWalkRewritesThem) {
-  const AliasTable table = AliasTable::builtin();
+  const AliasTable& table = AliasTable::builtin();
   TextPreprocessor text;
   text.run(StringList({testing::cp("loop: Cx"), "end: Cx", testing::cp("БП"), "loop", "zz"}));
   const std::vector<TextWarning> before = check_program_text(text, table);

@@ -36,6 +36,7 @@ void Assembler::assemble() {
 void Assembler::walk_step(std::int64_t index) {
   guard_->arm();
   const auto line = static_cast<std::size_t>(index);
+  if (on_line_walked) on_line_walked(line, static_cast<std::size_t>(last_line_ + 1));
   const std::string* stored = prepared_.get(line);
   const std::string text = stored != nullptr ? *stored : std::string();
   if (starts_with_colon(text)) {

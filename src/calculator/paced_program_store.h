@@ -24,6 +24,8 @@ class PacedProgramStore {
   // during another starts that one over.
   std::size_t start(const std::vector<std::string>& editor_lines);
 
+  // The walk has come to line `line` (from 0) of `lines`; one call per line.
+  std::function<void(std::size_t line, std::size_t lines)> on_progress;
   // The new program is the calculator's.
   std::function<void()> on_finished;
 

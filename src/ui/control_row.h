@@ -20,9 +20,10 @@ enum class ControlKind {
   RadioButton,    // QRadioButton, inside its group box
   GroupBox,       // QGroupBox without caption
   TextBox,        // THIOrvEdit
-  MultiLineBox,   // QPlainTextEdit: vertical scroll bar, long lines wrap
+  MultiLineBox,   // QPlainTextEdit: vertical scroll bar, a line never wraps
   ListBox,        // QListWidget: single selection, lines in the order added
   StackPanel,     // StackPanel with its own five boxes
+  ProgressBar,    // QProgressBar without text, hidden until there is progress to show
 };
 
 // Puts a built control into its member of MainWindowControls; false when the control is
@@ -51,6 +52,7 @@ struct ControlRow {
   const char* tool_tip = "";
   const char* parent = "";     // the name of the group box holding the control; empty for the window
   bool centred = false;        // labels: text centred in the box
+  bool keeps_box = false;      // labels: a text too wide for the box is drawn smaller, not wider
   bool checked = false;        // check boxes and radio buttons
   QRgb background = 0;         // labels: a background colour of their own; 0 for none
   bool flat_border = false;    // text boxes: a flat single-line border, not the sunken 3-D one

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -93,7 +94,10 @@ constexpr std::array kControls = {
     ControlRow{.name = "StatusLabel", .kind = K::Label, .member = bound_to<&C::status_label>, .text = "-", .place = {703, 13, 80, 20}, .font = k10,
                 .centred = true},
     ControlRow{.name = "BannerLabel", .kind = K::Label, .member = bound_to<&C::banner_label>, .place = {640, 360, 90, 30}, .font = k22BannerRed,
-                .centred = true},
+                .centred = true, .keeps_box = true},
+    // How far a program store has come, in a strip right under the banner's "Ждите!".
+    ControlRow{.name = "StoreProgressBar", .kind = K::ProgressBar, .member = bound_to<&C::store_progress_bar>,
+                .place = {640, 391, 90, 3}, .live_during_run = true},
     ControlRow{.name = "NumbersCheck", .kind = K::CheckBox, .member = bound_to<&C::numbers_check>, .text = "N.", .place = {455, 365, 30, 20}, .tab = 19,
                 .checked = true},
     ControlRow{.name = "CodesCheck", .kind = K::CheckBox, .member = bound_to<&C::codes_check>, .text = "HEX", .place = {495, 365, 40, 20}, .tab = 20,

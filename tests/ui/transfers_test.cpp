@@ -127,8 +127,11 @@ class TransfersTest : public QObject, mk61x::testing::SessionFixture {
     QTest::addColumn<QStringList>("values");
     QTest::newRow("name and value") << u("0:  1.5\na:  7\nx") << QStringList{"1.5", "7", "x"};
     QTest::newRow("after the first colon only") << u("12:30: 4") << QStringList{"30: 4"};
-    QTest::newRow("a final line break") << u("1\n2\n") << QStringList{"1", "2", ""};
-    QTest::newRow("blanks and control characters trimmed") << u("0: \t 5 \t\n") << QStringList{"5", ""};
+    // The line break ends the last line; it makes no register of its own.
+    QTest::newRow("a final line break") << u("1\n2\n") << QStringList{"1", "2"};
+    QTest::newRow("an empty line before it") << u("1\n\n") << QStringList{"1", ""};
+    QTest::newRow("a lone line break") << u("\n") << QStringList{""};
+    QTest::newRow("blanks and control characters trimmed") << u("0: \t 5 \t\n") << QStringList{"5"};
     QTest::newRow("a colon last") << u("b:") << QStringList{""};
     QTest::newRow("Cyrillic") << u("0:  ИП") << QStringList{"ИП"};
     QTest::newRow("empty editor") << QString() << QStringList{};

@@ -3,7 +3,13 @@
 // written cp1251, every line followed by CR LF, through a temporary file that replaces the
 // old one only once it is complete; they are read by the core's one file reader.
 //
-// Both return what the user should be told, or the empty text when all went well.
+// Where the folder takes no new file but the file itself may be written, it is written in
+// place; its old bytes are kept first and put back when the writing fails, so a failed save
+// never leaves a cut file behind. Only when putting them back fails too is the file damaged,
+// and the message says so.
+//
+// Both return what the user should be told, in the window's language, or the empty text
+// when all went well.
 #include <QString>
 
 class QPlainTextEdit;
@@ -15,7 +21,7 @@ namespace mk61x::ui {
 QString load_file_into(QPlainTextEdit& editor, const QString& file_name);
 
 // Writes the editor's lines, without the empty line of a final line break. A failed save
-// leaves the old file in place.
+// leaves the old file as it was.
 QString save_editor_to(const QPlainTextEdit& editor, const QString& file_name);
 
 }  // namespace mk61x::ui

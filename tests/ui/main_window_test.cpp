@@ -10,7 +10,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextBlock>
 #include <QtTest>
 #include <memory>
 #include <optional>
@@ -40,6 +42,23 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 struct RunRequest {
   std::optional<int> angle_mode;  // as latched when the request went out
 };
+
+// Whether `box` shows the start of its text: its left half looks as that of a box of the
+// same kind holding only as many first characters as fit. Without the caret, which the
+// other box lacks.
+bool shows_its_start(THIOrvEdit& box) {
+  box.clearFocus();
+  qsizetype fitting = 0;
+  while (fitting < box.text().size() &&
+         box.fontMetrics().horizontalAdvance(box.text().left(fitting + 1)) < box.width() - 10) {
+    ++fitting;
+  }
+  THIOrvEdit start(box.text().left(fitting), box.parentWidget());
+  start.setGeometry(box.geometry());
+  start.setFont(box.font());
+  const QRect left_half(0, 0, box.width() / 2, box.height());
+  return box.grab(left_half).toImage() == start.grab(left_half).toImage();
+}
 
 struct ListingCase {
   bool numbers, codes, mnemonics;
@@ -331,6 +350,63 @@ class MainWindowTest : public QObject {
     QCOMPARE(c().register_editor->toPlainText(), text);
     QCOMPARE(c().last_register_label->text(), u("a"));
     QCOMPARE(c().register_count_label->text(), QString::number(window_->calculator().register_count()));
+  }
+
+  // A register line in SCI form stays whole on one line, exponent and all, for the letter
+  // registers and for the extended registers up to 1199, positive and negative: nothing
+  // wraps and nothing needs a scroll.
+  void register_lines_in_sci_form_stay_whole() {
+    std::vector<std::string> registers;
+    for (int i = 0; i < 1200; ++i) {
+      registers.push_back(i % 2 == 1 ? "-1.23456789012346E-0025" : " 9.87654321098765E+0307");
+    }
+    window_->calculator().store_register_list(registers);
+    window_->refresh_register_view();
+    QPlainTextEdit* view = c().register_editor;
+    QCOMPARE(view->geometry(), QRect(250, 40, 185, 225));
+    QCOMPARE(view->document()->blockCount(), 1201);  // and the empty line after the last
+    QCOMPARE(view->document()->findBlockByNumber(13).text(), u("d:  -1.23456789012346E-0025"));
+    QCOMPARE(view->document()->findBlockByNumber(14).text(), u("e:  9.87654321098765E+0307"));
+    QCOMPARE(view->document()->findBlockByNumber(1199).text(), u("1199:  -1.23456789012346E-0025"));
+    const QRectF room = QRectF(view->viewport()->rect()).adjusted(0, 0, -2 * view->document()->documentMargin(), 0);
+    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+      view->document()->documentLayout()->blockBoundingRect(block);  // lays the line out
+      QCOMPARE(block.layout()->lineCount(), 1);
+      QVERIFY2(block.layout()->lineAt(0).naturalTextWidth() < room.width(), qPrintable(block.text()));
+    }
+    QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+  }
+
+  // A text longer than its box shows its start, where a number's significant digits are:
+  // 1.23456789E25 squared in X after a run, and any long text a box is given.
+  void a_long_result_shows_its_start() {
+    run_on_request();
+    load_program({"22", "50"});  // x², С/П
+    c().stack_panel->set(Register::X, u("1.23456789E25"));
+    QVERIFY(click_run_and_wait());
+    THIOrvEdit* x = c().stack_panel->box(Register::X);
+    QVERIFY(x->text().startsWith(u("152415787501905")));
+    QVERIFY(x->fontMetrics().horizontalAdvance(x->text()) > x->width());
+    QVERIFY(shows_its_start(*x));
+  }
+  void every_box_shows_the_start_of_a_long_text_data() {
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("step") << int(StartCell::Step) << u("StepBox");
+    QTest::newRow("X") << int(StartCell::X) << u("StackBoxX");
+    QTest::newRow("Y") << int(StartCell::Y) << u("StackBoxY");
+    QTest::newRow("Z") << int(StartCell::Z) << u("StackBoxZ");
+    QTest::newRow("T") << int(StartCell::T) << u("StackBoxT");
+    QTest::newRow("Bx") << int(StartCell::Bx) << u("StackBoxBx");
+  }
+  void every_box_shows_the_start_of_a_long_text() {
+    QFETCH(int, cell);
+    QFETCH(QString, box);
+    auto* target = window_->findChild<THIOrvEdit*>(box);
+    window_->show_start_value(StartCell(cell), u("-1234567890123450000000000000000000000000000000000"));
+    QVERIFY(shows_its_start(*target));
+    window_->show_start_value(StartCell(cell), u("25"));  // a text that fits: the caret after it
+    QCOMPARE(target->cursorPosition(), 2);
   }
 
   void register_view_of_no_registers() {

@@ -1,8 +1,10 @@
 // The transfers between the editors and the engine, driven by their buttons: the program
-// text stored (the list emptied at once, "Ждите!", the status texts, the listing once the
-// assembler's timers have run), refused with both columns unchecked; the listing fetched
-// back and stored again; the register lines stored, as the headless runner stores them.
+// text stored (the list emptied at once, the blinker stopped, "Ждите!", the status texts,
+// the progress line by line, the listing once the assembler's timers have run), refused
+// with both columns unchecked; the listing fetched back and stored again; the register lines
+// stored, as the headless runner stores them.
 #include <QCheckBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -15,6 +17,7 @@
 #include "ui/error_blinker.h"
 #include "ui/qt_text.h"
 #include "ui/sizing_label.h"
+#include "ui/window_language.h"
 
 using mk61x::Calculator;
 using mk61x::testing::cp;
@@ -37,6 +40,7 @@ class TransfersTest : public QObject, mk61x::testing::SessionFixture {
   QStringList registers() { return texts(calculator().register_list()); }
 
  private slots:
+  void initTestCase() { QVERIFY(mk61x::ui::use_window_language(*qApp)); }
   void init() { QVERIFY(start()); }
   void cleanup() { stop(); }
 
@@ -70,6 +74,46 @@ class TransfersTest : public QObject, mk61x::testing::SessionFixture {
     QCOMPARE(c().status_label->text(), status_after);
     QCOMPARE(qsizetype(calculator().program_list().size()), steps);
     QCOMPARE(c().program_editor->toPlainText(), text);  // the transfer leaves the text alone
+  }
+
+  // A store after a failed run: the blinking "Error" stops at once, "Ждите!" stays in its box
+  // and the strip under it fills line by line, the banner's tool tip counting the lines; no
+  // control moves and no text changes meanwhile.
+  void a_store_shows_how_far_it_has_come() {
+    load_program({"00", "13"});  // 0 / 0
+    QVERIFY(run_and_wait([this] { c().run_button->click(); }));
+    mk61x::ui::ErrorBlinker& blinker = session().error_blinker();
+    QVERIFY(blinker.blinking());
+    constexpr int kLines = 100;
+    c().program_editor->setPlainText(QStringList(kLines, u("Cx")).join(u'\n'));
+    const auto controls = window().findChildren<QWidget*>();
+    std::vector<QRect> places;
+    for (QWidget* control : controls) places.push_back(control->geometry());
+    QProgressBar* strip = c().store_progress_bar;
+    QSignalSpy progress(strip, &QProgressBar::valueChanged);
+
+    c().store_program_button->click();
+    QVERIFY(!blinker.blinking());
+    QTRY_VERIFY(strip->isVisible() && strip->value() > kLines / 2);
+    QCOMPARE(strip->maximum(), kLines);
+    QCOMPARE(c().banner_label->toolTip(), u("Сохранение программы: строка %1 из %2").arg(strip->value()).arg(kLines));
+    QCOMPARE(c().banner_label->text(), u("Ждите!"));
+    QCOMPARE(c().status_label->text(), u("вычисляю..."));
+    for (std::size_t k = 0; k < places.size(); ++k) QCOMPARE(controls[qsizetype(k)]->geometry(), places[k]);
+    // "Ждите!" fits its box.
+    const QFontMetrics banner(c().banner_label->drawn_font());
+    QVERIFY(banner.tightBoundingRect(u("Ждите!")).width() <= c().banner_label->width());
+    QVERIFY(banner.tightBoundingRect(u("Ждите!")).height() <= c().banner_label->height());
+
+    QTRY_COMPARE(c().listing_box->count(), kLines);
+    QVERIFY(!strip->isVisible());
+    QCOMPARE(c().banner_label->toolTip(), QString());
+    QCOMPARE(c().banner_label->text(), QString());
+    QList<int> values;
+    for (const QList<QVariant>& change : progress) values << change.at(0).toInt();
+    QList<int> every_line;
+    for (int line = 1; line <= kLines; ++line) every_line << line;
+    QCOMPARE(values, every_line);
   }
 
   void store_program_needs_the_code_or_the_mnemonic_column_data() {

@@ -1,12 +1,7 @@
 #pragma once
 // Program and register files: an editor's lines written out and read back. Files are
-// written cp1251, every line followed by CR LF, through a temporary file that replaces the
-// old one only once it is complete; they are read by the core's one file reader.
-//
-// Where the folder takes no new file but the file itself may be written, it is written in
-// place; its old bytes are kept first and put back when the writing fails, so a failed save
-// never leaves a cut file behind. Only when putting them back fails too is the file damaged,
-// and the message says so.
+// written cp1251, every line followed by CR LF, so that a failed save never leaves a cut file
+// (file_write.h); they are read by the core's one file reader.
 //
 // Both return what the user should be told, in the window's language, or the empty text
 // when all went well.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCursor>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QToolTip>
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -158,6 +160,10 @@ void MainWindow::show_store_progress(std::size_t line, std::size_t lines) {
   const QString count = tr("Storing the program: line %1 of %2").arg(line + 1).arg(lines);
   bar->setToolTip(count);
   controls_.banner_label->setToolTip(count);
+  // A tool tip the user is reading counts on.
+  if (QToolTip::isVisible() && controls_.banner_label->underMouse()) {
+    QToolTip::showText(QCursor::pos(), count, controls_.banner_label);
+  }
 }
 
 void MainWindow::end_store_progress() {

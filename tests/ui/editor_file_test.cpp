@@ -263,13 +263,13 @@ class EditorFileTest : public QObject {
 
   // Where the folder takes no new file, the file itself is written; its old bytes are kept
   // first and put back when the writing fails (here: past a file-size limit, as on a full
-  // disk), so the file is never left cut. Only when they cannot go back either (the old file
-  // is past the limit too) is the file damaged, and the message says so and where the text
-  // can still be saved.
+  // disk), so the file is never left cut. An old file past the limit too cannot be written
+  // back whole, but the limit stops the writing and the putting back at the same place: the
+  // file is as it was, and the message says so. (A file left damaged: file_write_test.)
   void a_save_into_a_folder_that_takes_no_new_file_data() {
     QTest::addColumn<QByteArray>("old");
     QTest::addColumn<int>("size_limit");
-    QTest::addColumn<QByteArray>("after");  // empty: not checked
+    QTest::addColumn<QByteArray>("after");
     QTest::addColumn<QStringList>("told");
     const QByteArray saved = QByteArray(8000, '1') + "\r\n";  // the editor's text, as written
     const QByteArray large_old(6000, '2');
@@ -278,10 +278,8 @@ class EditorFileTest : public QObject {
         << QByteArray("51\r\n10\r\n") << 4096 << QByteArray("51\r\n10\r\n")
         << QStringList{u("записывался на месте"), u("прежнее содержимое файла возвращено: файл остался прежним"),
                        u("Текст не сохранён")};
-    QTest::newRow("the old bytes cannot go back: damaged")
-        << large_old << 4096 << QByteArray()
-        << QStringList{u("вернуть прежнее содержимое файла тоже не удалось"), u("Файл повреждён"),
-                       u("сохраните его под другим именем")};
+    QTest::newRow("an old file past the limit too") << large_old << 4096 << large_old
+                                                    << QStringList{u("прежнее содержимое файла возвращено")};
   }
   void a_save_into_a_folder_that_takes_no_new_file() {
     QFETCH(QByteArray, old);
@@ -299,7 +297,7 @@ class EditorFileTest : public QObject {
       told << QDir::toNativeSeparators(file);
       for (const QString& part : told) QVERIFY2(message->contains(part), qPrintable(*message));
     }
-    if (!after.isEmpty()) QCOMPARE(read_bytes(file), after);
+    QCOMPARE(read_bytes(file), after);
     QCOMPARE(QDir(path("locked")).entryList(QDir::Files), QStringList{"prog.61"});  // no leftovers
   }
 };

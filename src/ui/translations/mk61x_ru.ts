@@ -57,6 +57,33 @@
     <message>
         <source>%1: %2.
 
+Nothing was loaded; the editor is as it was.</source>
+        <translation>%1: %2.
+
+Ничего не загружено; редактор остался прежним.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n character(s) that Windows-1251 cannot hold were read as &quot;?&quot;.</source>
+        <translation>
+            <numerusform>%1: %n символ, которого нет в кодировке Windows-1251, прочитан как «?».</numerusform>
+            <numerusform>%1: %n символа, которых нет в кодировке Windows-1251, прочитаны как «?».</numerusform>
+            <numerusform>%1: %n символов, которых нет в кодировке Windows-1251, прочитаны как «?».</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n character(s) that Windows-1251 cannot hold were saved as &quot;?&quot;.</source>
+        <translation>
+            <numerusform>%1: %n символ, которого нет в кодировке Windows-1251, сохранён как «?».</numerusform>
+            <numerusform>%1: %n символа, которых нет в кодировке Windows-1251, сохранены как «?».</numerusform>
+            <numerusform>%1: %n символов, которых нет в кодировке Windows-1251, сохранены как «?».</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>file_write</name>
+    <message>
+        <source>%1: %2.
+
 The text was not saved; the file is as it was.</source>
         <translation>%1: %2.
 
@@ -81,30 +108,6 @@ The text is still in the editor: save it under another name in a folder you can 
 В папке нельзя создать новый файл, поэтому файл записывался на месте. Запись не удалась, и вернуть прежнее содержимое файла тоже не удалось (%3). Файл повреждён.
 
 Текст по-прежнему в редакторе: сохраните его под другим именем в папку, доступную для записи, например %4.</translation>
-    </message>
-    <message>
-        <source>%1: %2.
-
-Nothing was loaded; the editor is as it was.</source>
-        <translation>%1: %2.
-
-Ничего не загружено; редактор остался прежним.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n character(s) that Windows-1251 cannot hold were read as &quot;?&quot;.</source>
-        <translation>
-            <numerusform>%1: %n символ, которого нет в кодировке Windows-1251, прочитан как «?».</numerusform>
-            <numerusform>%1: %n символа, которых нет в кодировке Windows-1251, прочитаны как «?».</numerusform>
-            <numerusform>%1: %n символов, которых нет в кодировке Windows-1251, прочитаны как «?».</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n character(s) that Windows-1251 cannot hold were saved as &quot;?&quot;.</source>
-        <translation>
-            <numerusform>%1: %n символ, которого нет в кодировке Windows-1251, сохранён как «?».</numerusform>
-            <numerusform>%1: %n символа, которых нет в кодировке Windows-1251, сохранены как «?».</numerusform>
-            <numerusform>%1: %n символов, которых нет в кодировке Windows-1251, сохранены как «?».</numerusform>
-        </translation>
     </message>
 </context>
 <context>

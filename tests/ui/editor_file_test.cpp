@@ -291,13 +291,13 @@ class EditorFileTest : public QObject {
     editor_.setPlainText(QString(8000, u'1'));
     const std::optional<QString> message = save_in_a_locked_folder(editor_, file, static_cast<rlim_t>(size_limit));
     QVERIFY(message);
+    QCOMPARE(read_bytes(file), after);
     if (told.isEmpty()) {
       QCOMPARE(*message, QString());
     } else {
       told << QDir::toNativeSeparators(file);
       for (const QString& part : told) QVERIFY2(message->contains(part), qPrintable(*message));
     }
-    QCOMPARE(read_bytes(file), after);
     QCOMPARE(QDir(path("locked")).entryList(QDir::Files), QStringList{"prog.61"});  // no leftovers
   }
 };

@@ -14,7 +14,6 @@
 #include <QToolTip>
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <vector>
 
 #include "base/resources.h"
@@ -153,9 +152,8 @@ void MainWindow::wire_text_builders() {
 // 12000 lines take two and a half minutes.
 void MainWindow::show_store_progress(std::size_t line, std::size_t lines) {
   QProgressBar* bar = controls_.store_progress_bar;
-  const int total = static_cast<int>(std::min<std::size_t>(lines, INT_MAX));
-  bar->setRange(0, total);
-  bar->setValue(static_cast<int>(std::min<std::size_t>(line + 1, INT_MAX)));
+  bar->setRange(0, static_cast<int>(lines));
+  bar->setValue(static_cast<int>(line + 1));
   bar->show();
   const QString count = tr("Storing the program: line %1 of %2").arg(line + 1).arg(lines);
   bar->setToolTip(count);

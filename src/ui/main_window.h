@@ -1,8 +1,8 @@
 #pragma once
 // The main window: every control of the table in main_window_controls.cpp and the
 // calculator behind them, wired once at start-up. It owns the listing refresh, the register
-// view refresh and the angle-mode latch that several reactions share, and shows what a run
-// takes and leaves in the boxes.
+// view refresh and the angle-mode latch that several reactions share, shows what a run
+// takes and leaves in the boxes, and how far a program store has come.
 //
 // A run is asked for with run_requested, after the angle mode has been latched; the error
 // blinker is asked to start and stop with its two signals. The run control and the blinker

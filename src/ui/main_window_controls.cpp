@@ -110,7 +110,7 @@ constexpr std::array kControls = {
 // Every member of MainWindowControls has exactly one row: as many rows bind a member as the
 // struct has members, and no member takes a second control (checked when binding).
 constexpr auto kBoundRows = std::count_if(kControls.begin(), kControls.end(), [](const ControlRow& row) {
-  return row.member != nullptr;
+  return row.member.binds;
 });
 static_assert(kBoundRows * sizeof(QWidget*) == sizeof(MainWindowControls),
               "every member of MainWindowControls needs its row in the control table");
@@ -136,7 +136,7 @@ BuiltControls build_main_window_controls(QWidget& window) {
     }
     QWidget* control = make_control(row, parent);
     made.emplace_back(row.name, control);
-    if (row.member != nullptr && !row.member(built.members, control))
+    if (row.member.binds && !row.member.bind(built.members, control))
       table_fault(row, "a member that does not fit, or is bound twice, for the control");
     if (row.kind != ControlKind::Label && !*row.parent && !row.live_during_run) built.idle_during_run.push_back(control);
     built.tab_stops.emplace_back(row.tab, control);

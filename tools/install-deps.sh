@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev
   clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libqt6test6 libgl-dev
+  qt6-tools-dev qt6-l10n-tools
   xvfb xauth imagemagick fonts-liberation xdotool
 )
 

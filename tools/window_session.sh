@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A whole session with the window on a virtual X screen, driven with xdotool as a user
 # drives it: a program typed into the editor, stored, run; a run that fails; a long run
-# halted with Esc; the program saved through the save dialog. A picture of the screen is
-# saved after each step, and the saved file is shown in hex at the end.
+# halted with Esc; the program saved through the save dialog; a result too long for its box;
+# a long program loaded and stored, its progress shown. A picture of the screen is saved
+# after each step, and the saved file is shown in hex at the end.
 #   tools/window_session.sh [program [folder]]    defaults: build/mk61x, build/session-shots
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,7 +25,26 @@ click() {
   xdotool mousemove --window "$window" "$1" "$2" click 1
   pause 0.3
 }
-type_text() { xdotool type --delay 40 "$1"; }
+# xdotool types a letter that the keyboard map lacks (Cyrillic) by mapping it to a spare key
+# for the moment of the key press; typed as fast as Latin letters, some arrive after the map
+# has moved on and are lost. Such letters go one at a time, each with time to arrive.
+export LC_ALL=C.UTF-8
+type_text() {
+  local text=$1 run='' ch i
+  for ((i = 0; i < ${#text}; i++)); do
+    ch=${text:i:1}
+    if [[ $ch == [[:ascii:]] ]]; then
+      run+=$ch
+      continue
+    fi
+    [ -n "$run" ] && xdotool type --delay 40 "$run"
+    run=''
+    xdotool type --delay 150 "$ch"
+    pause 0.1
+  done
+  [ -n "$run" ] && xdotool type --delay 40 "$run"
+  return 0
+}
 keys() { xdotool key --delay 60 "$@"; }
 # One line after another, each ended with Enter.
 type_lines() {
@@ -93,6 +113,37 @@ shot 09-save-dialog
 keys Return
 pause
 shot 10-saved
+
+# A result longer than its box: X = 1.23456789E25 squared shows its significant digits.
+click 540 200  # ProgramEditor
+keys ctrl+a Delete
+type_lines 'Fx^2' 'С/П'
+click 345 375  # StoreProgramButton
+pause 1
+click 135 50
+keys ctrl+a
+type_text '1.23456789E25'
+click 20 215   # ReturnButton
+click 135 282  # RunButton
+pause
+shot 11-long-x
+
+# A long program, loaded through the open dialog and stored: the strip under "Ждите!" fills
+# line by line, the banner's tool tip counting the lines.
+for ((line = 0; line < 1000; line++)); do printf 'Cx\r\n'; done >"$folder/long.61"
+click 140 340  # LoadProgramButton
+pause 1.5
+keys ctrl+a
+type_text "$folder/long.61"
+keys Return
+pause
+click 345 375  # StoreProgramButton
+pause 3
+xdotool mousemove --window "$window" 685 375  # over the banner, for its tool tip
+pause 1.5
+shot 12-storing-long
+pause 12
+shot 13-stored-long
 
 kill "$app"
 wait "$app" 2>/dev/null || true

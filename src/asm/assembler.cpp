@@ -34,6 +34,7 @@ void Assembler::assemble() {
 void Assembler::walk_step(std::int64_t index) {
   guard_->arm();
   const auto line = static_cast<std::size_t>(index);
+  if (on_line_walked) on_line_walked(line, static_cast<std::size_t>(last_line_ + 1));
   const std::string* stored = prepared_.get(line);
   const LineWalk::Reading reading = walk_.read(stored != nullptr ? std::string_view(*stored) : std::string_view());
   switch (reading.role) {

@@ -32,6 +32,9 @@ class Assembler {
 
   std::function<void()> on_finished;                         // the last code is appended
   std::function<void(const std::string&)> on_code_appended;  // one per code, in order
+  // The walk takes line `line` (from 0) of `lines`, once per line; for a face that shows how
+  // far a store has come.
+  std::function<void(std::size_t line, std::size_t lines)> on_line_walked;
 
   // Passed through unchanged to the listing builder.
   ListObject& program_list() { return program_; }

@@ -68,9 +68,13 @@ std::vector<std::string> Calculator::program_list() const {
 }
 
 void Calculator::store_registers(const std::vector<std::string>& editor_lines) {
+  // The empty line after a final line break ends the last register's line; it is none of its
+  // own, so a register file stored and listed again has as many lines as before.
+  std::size_t lines = editor_lines.size();
+  if (lines > 0 && editor_lines.back().empty()) --lines;
   std::vector<std::string> values;
-  values.reserve(editor_lines.size());
-  for (const std::string& line : editor_lines) values.push_back(register_value_of_line(line));
+  values.reserve(lines);
+  for (std::size_t i = 0; i < lines; ++i) values.push_back(register_value_of_line(editor_lines[i]));
   store_register_list(std::move(values));
 }
 

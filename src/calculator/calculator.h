@@ -52,7 +52,8 @@ class Calculator final : private EngineListener {
   std::vector<std::string> program_list() const;
 
   // The register transfer: the register list is emptied, then every editor line gives one
-  // register, the text after its first ":" (the whole line when it has none), trimmed.
+  // register, the text after its first ":" (the whole line when it has none), trimmed. The
+  // empty last line of a text that ends with a line break gives none.
   void store_registers(const std::vector<std::string>& editor_lines);
   // The items are the register list already, one value text each, kept as they are.
   void store_register_list(std::vector<std::string> items);

@@ -5,6 +5,9 @@ namespace mk61x {
 PacedProgramStore::PacedProgramStore(Calculator& calculator, TimerService& timers)
     : calculator_(calculator), assembler_(calculator.prepared_lines(), codes_, timers) {
   assembler_.on_finished = [this] { finished(); };
+  assembler_.on_line_walked = [this](std::size_t line, std::size_t lines) {
+    if (on_progress) on_progress(line, lines);
+  };
 }
 
 PacedProgramStore::Started PacedProgramStore::start(const std::vector<std::string>& editor_lines,

@@ -32,6 +32,8 @@ class PacedProgramStore {
   // `unmapped_by_line` as for Calculator::store_program_text.
   Started start(const std::vector<std::string>& editor_lines, std::span<const std::size_t> unmapped_by_line = {});
 
+  // The walk has come to line `line` (from 0) of `lines`; one call per line.
+  std::function<void(std::size_t line, std::size_t lines)> on_progress;
   // The new program is the calculator's.
   std::function<void()> on_finished;
 

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -17,7 +18,8 @@ namespace mk61x::ui {
 namespace {
 
 QWidget* make_label(const ControlRow& spec, QWidget* parent) {
-  auto* label = new SizingLabel(spec.place, spec.centred, parent);
+  auto* label = new SizingLabel(spec.place, spec.centred, parent,
+                                spec.keeps_box ? SizingLabel::Fit::ShrinkText : SizingLabel::Fit::GrowBox);
   if (qAlpha(spec.background) != 0) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, QColor::fromRgb(spec.background));
@@ -33,14 +35,25 @@ QWidget* make_text_box(const ControlRow& spec, QWidget* parent) {
   return box;
 }
 
+// One line of the text is one line on the screen: a program has one step a line, a register
+// view one register a line. A line too long for the box is scrolled to.
 QWidget* make_multi_line_box(QWidget* parent) {
   auto* box = new QPlainTextEdit(parent);
-  box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  box->setLineWrapMode(QPlainTextEdit::NoWrap);
   box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  box->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   box->setTabChangesFocus(true);
   return box;
+}
+
+QWidget* make_progress_bar(QWidget* parent) {
+  auto* bar = new QProgressBar(parent);
+  bar->setTextVisible(false);
+  // Thinner than any style's frame: a plain strip of the selection colour.
+  bar->setStyleSheet(QStringLiteral("QProgressBar { border: none; background: transparent; }"
+                                    "QProgressBar::chunk { background: palette(highlight); }"));
+  bar->hide();
+  return bar;
 }
 
 QWidget* make_list_box(QWidget* parent) {
@@ -80,6 +93,7 @@ QWidget* make_widget(const ControlRow& spec, QWidget* parent) {
     case ControlKind::MultiLineBox: return make_multi_line_box(parent);
     case ControlKind::ListBox: return make_list_box(parent);
     case ControlKind::StackPanel: return new StackPanel(parent);
+    case ControlKind::ProgressBar: return make_progress_bar(parent);
   }
   return nullptr;
 }

@@ -20,30 +20,39 @@ enum class ControlKind {
   RadioButton,    // QRadioButton, inside its group box
   GroupBox,       // QGroupBox without caption
   TextBox,        // THIOrvEdit
-  MultiLineBox,   // QPlainTextEdit: vertical scroll bar, long lines wrap
+  MultiLineBox,   // QPlainTextEdit: vertical scroll bar, a line never wraps
   ListBox,        // QListWidget: single selection, lines in the order added
   StackPanel,     // StackPanel with its own five boxes
+  ProgressBar,    // QProgressBar without text, hidden until there is progress to show
 };
 
-// Puts a built control into its member of MainWindowControls; false when the control is
-// not of the member's type or the member holds a control already.
-using ControlBinding = bool (*)(MainWindowControls& controls, QWidget* control);
+// Puts a built control into its member of MainWindowControls; `bind` is false when the
+// control is not of the member's type or the member holds a control already. `binds` tells
+// the table's compile-time count that a row has a member: a function pointer compared in a
+// constant expression is no constant under the undefined-behaviour sanitizer.
+struct ControlBinding {
+  bool (*bind)(MainWindowControls& controls, QWidget* control) = nullptr;
+  bool binds = false;
+};
 
-// The binding of one member, e.g. `bound_to<&MainWindowControls::run_button>`.
 template <auto Member>
-inline constexpr ControlBinding bound_to = [](MainWindowControls& controls, QWidget* control) {
+bool bind_member(MainWindowControls& controls, QWidget* control) {
   auto& member = controls.*Member;
   using Control = std::remove_pointer_t<std::remove_reference_t<decltype(member)>>;
   auto* typed = qobject_cast<Control*>(control);
   if (typed == nullptr || member != nullptr) return false;
   member = typed;
   return true;
-};
+}
+
+// The binding of one member, e.g. `bound_to<&MainWindowControls::run_button>`.
+template <auto Member>
+inline constexpr ControlBinding bound_to{&bind_member<Member>, true};
 
 struct ControlRow {
   const char* name;            // object name; the role, e.g. "RunButton"
   ControlKind kind;
-  ControlBinding member = nullptr;  // none for captions and the group box
+  ControlBinding member = {};  // none for captions and the group box
   const char* text = "";       // UTF-8
   QRect place;                 // in the client area of the parent
   FontSpec font = {};
@@ -51,6 +60,7 @@ struct ControlRow {
   const char* tool_tip = "";
   const char* parent = "";     // the name of the group box holding the control; empty for the window
   bool centred = false;        // labels: text centred in the box
+  bool keeps_box = false;      // labels: a text too wide for the box is drawn smaller, not wider
   bool checked = false;        // check boxes and radio buttons
   QRgb background = 0;         // labels: a background colour of their own; 0 for none
   bool flat_border = false;    // text boxes: a flat single-line border, not the sunken 3-D one

@@ -1,9 +1,10 @@
 #pragma once
 // Program and register files: an editor's lines written out and read back. Files are
-// written cp1251, every line followed by CR LF, through a temporary file that replaces the
-// old one only once it is complete; they are read by the core's one file reader.
+// written cp1251, every line followed by CR LF, so that a failed save never leaves a cut file
+// (file_write.h); they are read by the core's one file reader.
 //
-// Both return what the user should be told, or the empty text when all went well.
+// Both return what the user should be told, in the window's language, or the empty text
+// when all went well.
 #include <QString>
 
 class QPlainTextEdit;
@@ -15,7 +16,7 @@ namespace mk61x::ui {
 QString load_file_into(QPlainTextEdit& editor, const QString& file_name);
 
 // Writes the editor's lines, without the empty line of a final line break. A failed save
-// leaves the old file in place.
+// leaves the old file as it was.
 QString save_editor_to(const QPlainTextEdit& editor, const QString& file_name);
 
 }  // namespace mk61x::ui

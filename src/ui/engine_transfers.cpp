@@ -35,8 +35,8 @@ EngineTransfers::EngineTransfers(MainWindow& window, ErrorBlinker& blinker)
   connect(c.store_registers_button, &QPushButton::clicked, this, &EngineTransfers::store_registers);
 }
 
-// The assembler goes on in the background on its timers; when it has finished the window
-// lists the new program.
+// The assembler goes on in the background on its timers, the window showing how far it has
+// come; when it has finished the window lists the new program.
 void EngineTransfers::store_program() {
   const MainWindowControls& c = window_.controls();
   // Either column suffices; which one does not change how the text is read.
@@ -44,6 +44,9 @@ void EngineTransfers::store_program() {
     blinker_.start();
     return;
   }
+  // A blinking "Error" of an earlier run would take the banner from "Ждите!", and a store
+  // that works would look failed.
+  blinker_.stop();
   c.banner_label->set_text(wait_banner());
   const std::size_t prepared =
       window_.program_store().start(cp1251_lines(editor_lines(*c.program_editor))).prepared_lines;

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QMetaMethod>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace mk61x::ui {
 
@@ -21,12 +23,25 @@ void THIOrvEdit::set_text_silently(const QString& text) {
 
 // QLineEdit reports no change when the new text equals the old one; the box still counts
 // one change per replacement, so that a quiet replacement never silences the next edit.
+// The box shows the part of its text around the caret, which a replacement puts at the end:
+// a text too long for the box gets the caret at its start instead, so that the box shows
+// where a number's significant digits are, not the last zeros of it.
 void THIOrvEdit::replace_text(const QString& text) {
   if (text == this->text()) {
     text_changed();
   } else {
     setText(text);
   }
+  if (!fits(text)) setCursorPosition(0);
+}
+
+bool THIOrvEdit::fits(const QString& text) const {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QRect room = style()->subElementRect(QStyle::SE_LineEditContents, &option, this) - textMargins();
+  // QLineEdit keeps a few pixels of its own on either side.
+  constexpr int kInnerMargins = 2 * 2;
+  return fontMetrics().horizontalAdvance(text) <= room.width() - kInnerMargins;
 }
 
 void THIOrvEdit::text_changed() {

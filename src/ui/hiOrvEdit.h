@@ -12,6 +12,8 @@ class THIOrvEdit : public QLineEdit {
   // The initial text causes no change notification.
   explicit THIOrvEdit(const QString& initial_text = {}, QWidget* parent = nullptr);
 
+  // Both show the start of a text too long for the box; the caret goes there. A text that
+  // fits has the caret at its end, as after typing it.
   // Input 0: replaces the text; a change notification follows.
   void set_text(const QString& text);
   // Input 1: replaces the text; no change notification follows. Only this one change is
@@ -30,6 +32,7 @@ class THIOrvEdit : public QLineEdit {
 
  private:
   void replace_text(const QString& text);
+  bool fits(const QString& text) const;
   void text_changed();
 
   bool silent_ = false;  // the next change goes unreported

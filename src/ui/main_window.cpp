@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCursor>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QToolTip>
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "base/resources.h"
 #include "base/text_rules.h"
 #include "ui/hiOrvEdit.h"
+#include "ui/line_fit.h"
 #include "ui/qt_text.h"
 #include "ui/sizing_label.h"
 #include "ui/stack_panel.h"
@@ -40,6 +44,7 @@ MainWindow::MainWindow(QWidget* parent)
   set_tab_order(std::move(built.tab_stops));
   wire_controls();
   wire_text_builders();
+  new LineFit(*controls_.register_editor);  // the editor's child
 
   controls_.program_editor->setPlainText(to_qstring(resources::initial_program_text()).replace("\r\n", "\n"));
 }
@@ -58,12 +63,11 @@ void MainWindow::wire_controls() {
   const MainWindowControls& c = controls_;
   connect(c.run_button, &QPushButton::clicked, this, [this] {
     emit error_blinker_stop_requested();
-    request_run(TData());
+    request_run();
   });
-  // Enter carries the box's text, so the engine keeps every start value equal to it.
-  connect(c.step_box, &THIOrvEdit::enter_pressed, this, [this](const QString& text) { request_run(TData(to_cp1251(text))); });
-  connect(c.stack_panel, &StackPanel::enter_pressed, this,
-          [this](const QString& text) { request_run(TData(to_cp1251(text))); });
+  // Enter takes what was just typed, as С/П does; only a blinking "Error" goes on blinking.
+  connect(c.step_box, &THIOrvEdit::enter_pressed, this, &MainWindow::request_run);
+  connect(c.stack_panel, &StackPanel::enter_pressed, this, &MainWindow::request_run);
   connect(c.return_button, &QPushButton::clicked, this, [this] {
     controls_.step_box->set_text(QStringLiteral("0"));
     select_listing_line(0);
@@ -85,14 +89,13 @@ void MainWindow::wire_controls() {
   connect(c.copy_button, &QPushButton::clicked, this, &MainWindow::copy_listing);
 }
 
-RunRequest MainWindow::run_request(const TData& datum) const {
+RunRequest MainWindow::run_request() const {
   const StackPanel& stack = *controls_.stack_panel;
   using Register = StackPanel::Register;
   RunRequest request;
   request.boxes = {to_cp1251(controls_.step_box->text()), to_cp1251(stack.text(Register::X)),
                    to_cp1251(stack.text(Register::Y)),    to_cp1251(stack.text(Register::Z)),
                    to_cp1251(stack.text(Register::T)),    to_cp1251(stack.text(Register::Bx))};
-  if (!datum.empty()) request.datum = datum.to_text();
   // The latch's numbers are the engine's; any other value means radians.
   switch (angle_mode_.value_or(0)) {
     case 1: request.angle = AngleMode::Degrees; break;
@@ -138,7 +141,33 @@ void MainWindow::wire_text_builders() {
   });
   register_builder_.on_progress(
       [this](const std::string& name) { controls_.last_register_label->set_text(to_qstring(name)); });
-  program_store_.on_finished = [this] { refresh_listing(); };
+  program_store_.on_progress = [this](std::size_t line, std::size_t lines) { show_store_progress(line, lines); };
+  program_store_.on_finished = [this] {
+    end_store_progress();
+    refresh_listing();
+  };
+}
+
+// The strip under "Ждите!" fills as the walk goes, and the banner's tool tip counts the lines:
+// 12000 lines take two and a half minutes.
+void MainWindow::show_store_progress(std::size_t line, std::size_t lines) {
+  QProgressBar* bar = controls_.store_progress_bar;
+  bar->setRange(0, static_cast<int>(lines));
+  bar->setValue(static_cast<int>(line + 1));
+  bar->show();
+  const QString count = tr("Storing the program: line %1 of %2").arg(line + 1).arg(lines);
+  bar->setToolTip(count);
+  controls_.banner_label->setToolTip(count);
+  // A tool tip the user is reading counts on.
+  if (QToolTip::isVisible() && controls_.banner_label->underMouse()) {
+    QToolTip::showText(QCursor::pos(), count, controls_.banner_label);
+  }
+}
+
+void MainWindow::end_store_progress() {
+  controls_.store_progress_bar->hide();
+  controls_.store_progress_bar->setToolTip({});
+  controls_.banner_label->setToolTip({});
 }
 
 void MainWindow::refresh_listing() {
@@ -159,9 +188,14 @@ void MainWindow::build_listing() {
 
 void MainWindow::refresh_register_view() {
   controls_.last_register_label->set_text(QStringLiteral("-"));
+  // Each value is shown without the blanks around it (the run writes positive values back
+  // with a space for the sign), as the register store reads it back: a register file saved
+  // from the view stores and lists again as the same lines, byte for byte.
+  std::vector<std::string> values = calculator_.register_list();
+  for (std::string& value : values) value = std::string(trim(value));
   // The lines are gathered and put into the editor at once: the same text, one layout.
   QString lines;
-  register_builder_.build(StringList(calculator_.register_list()), controls_.sci_check->isChecked(),
+  register_builder_.build(StringList(std::move(values)), controls_.sci_check->isChecked(),
                           [&lines](const std::string& line) {
     lines += to_qstring(line);
     lines += u'\n';
@@ -205,9 +239,9 @@ void MainWindow::copy_listing() {
   clipboard->setMimeData(content);
 }
 
-void MainWindow::request_run(const TData& datum) {
+void MainWindow::request_run() {
   latch_angle_mode();
-  emit run_requested(datum);
+  emit run_requested();
 }
 
 void MainWindow::clear_registers() {

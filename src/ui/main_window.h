@@ -1,8 +1,8 @@
 #pragma once
 // The main window: every control of the table in main_window_controls.cpp and the
 // calculator behind them, wired once at start-up. It owns the listing refresh, the register
-// view refresh and the angle-mode latch that several reactions share, and shows what a run
-// takes and leaves in the boxes.
+// view refresh and the angle-mode latch that several reactions share, shows what a run
+// takes and leaves in the boxes, and how far a program store has come.
 //
 // A run is asked for with run_requested, after the angle mode has been latched; the error
 // blinker is asked to start and stop with its two signals. The run control and the blinker
@@ -48,9 +48,9 @@ class MainWindow : public QWidget {
   // was there; an empty listing box leaves the clipboard empty.
   void copy_listing();
 
-  // What a run request takes from the window: the six boxes' texts, the request's value
-  // (none for С/П, the box's text for Enter) and the latched angle mode.
-  RunRequest run_request(const TData& datum) const;
+  // What a run request takes from the window: the six boxes' texts and the latched angle
+  // mode. The request carries no value of its own, so every box that is not empty is taken.
+  RunRequest run_request() const;
   // A start value a run took from its box (before the run), or its final value: the box
   // := the text with its change notification; for the step, its listing line is selected.
   void show_start_value(StartCell cell, const QString& text);
@@ -67,8 +67,8 @@ class MainWindow : public QWidget {
   PacedProgramStore& program_store() { return program_store_; }
 
  signals:
-  // С/П (no value) or Enter in the step box or a stack box (that box's text, cp1251).
-  void run_requested(const mk61x::TData& datum);
+  // С/П, or Enter in the step box or a stack box: the same request, the boxes as typed.
+  void run_requested();
   void error_blinker_start_requested();
   void error_blinker_stop_requested();
 
@@ -82,7 +82,9 @@ class MainWindow : public QWidget {
   void wire_text_builders();
   void keep_outer_size();
 
-  void request_run(const TData& datum);
+  void request_run();
+  void show_store_progress(std::size_t line, std::size_t lines);
+  void end_store_progress();
   void clear_registers();
   void clear_all();
 

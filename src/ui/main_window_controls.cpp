@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -93,7 +94,10 @@ constexpr std::array kControls = {
     ControlRow{.name = "StatusLabel", .kind = K::Label, .member = bound_to<&C::status_label>, .text = "-", .place = {703, 13, 80, 20}, .font = k10,
                 .centred = true},
     ControlRow{.name = "BannerLabel", .kind = K::Label, .member = bound_to<&C::banner_label>, .place = {640, 360, 90, 30}, .font = k22BannerRed,
-                .centred = true},
+                .centred = true, .keeps_box = true},
+    // How far a program store has come, in a strip right under the banner's "Ждите!".
+    ControlRow{.name = "StoreProgressBar", .kind = K::ProgressBar, .member = bound_to<&C::store_progress_bar>,
+                .place = {640, 391, 90, 3}, .live_during_run = true},
     ControlRow{.name = "NumbersCheck", .kind = K::CheckBox, .member = bound_to<&C::numbers_check>, .text = "N.", .place = {455, 365, 30, 20}, .tab = 19,
                 .checked = true},
     ControlRow{.name = "CodesCheck", .kind = K::CheckBox, .member = bound_to<&C::codes_check>, .text = "HEX", .place = {495, 365, 40, 20}, .tab = 20,
@@ -106,7 +110,7 @@ constexpr std::array kControls = {
 // Every member of MainWindowControls has exactly one row: as many rows bind a member as the
 // struct has members, and no member takes a second control (checked when binding).
 constexpr auto kBoundRows = std::count_if(kControls.begin(), kControls.end(), [](const ControlRow& row) {
-  return row.member != nullptr;
+  return row.member.binds;
 });
 static_assert(kBoundRows * sizeof(QWidget*) == sizeof(MainWindowControls),
               "every member of MainWindowControls needs its row in the control table");
@@ -132,7 +136,7 @@ BuiltControls build_main_window_controls(QWidget& window) {
     }
     QWidget* control = make_control(row, parent);
     made.emplace_back(row.name, control);
-    if (row.member != nullptr && !row.member(built.members, control))
+    if (row.member.binds && !row.member.bind(built.members, control))
       table_fault(row, "a member that does not fit, or is bound twice, for the control");
     if (row.kind != ControlKind::Label && !*row.parent && !row.live_during_run) built.idle_during_run.push_back(control);
     built.tab_stops.emplace_back(row.tab, control);

@@ -13,6 +13,7 @@
 class QCheckBox;
 class QListWidget;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
@@ -54,6 +55,7 @@ struct MainWindowControls {
   QListWidget* listing_box = nullptr;
   SizingLabel* status_label = nullptr;
   SizingLabel* banner_label = nullptr;
+  QProgressBar* store_progress_bar = nullptr;
   QCheckBox* numbers_check = nullptr;
   QCheckBox* codes_check = nullptr;
   QCheckBox* mnemonics_check = nullptr;

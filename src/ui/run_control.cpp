@@ -40,12 +40,12 @@ RunControl::RunControl(MainWindow& window)
 
 RunControl::~RunControl() { window_.removeEventFilter(this); }
 
-void RunControl::run(const TData& datum) {
+void RunControl::run() {
   if (running_) {
     halt();
     return;
   }
-  RunRequest request = window_.run_request(datum);
+  RunRequest request = window_.run_request();
   request.step_budget = step_budget_;
   enter_busy();
   running_ = true;

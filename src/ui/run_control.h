@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/tdata.h"
 #include "ui/run_worker.h"
 
 class QWidget;
@@ -34,7 +33,7 @@ class RunControl : public QObject {
   ~RunControl() override;
 
   // A run request from the window: a run, or during one, the request to halt it.
-  void run(const TData& datum);
+  void run();
   bool running() const { return running_; }
   // Every run halts after this many codes, as if С/П had been pressed; unlimited unless set.
   void set_step_budget(std::uint64_t budget) { step_budget_ = budget; }

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "ui/session.h"
+#include "ui/window_language.h"
 #include "ui/window_style.h"
 
 namespace mk61x::ui {
@@ -20,6 +21,7 @@ int run_program(QApplication& application, const QStringList& arguments) {
     return 0;
   }
   use_window_style(application);
+  use_window_language(application);
   Session session;
   session.show();
   return QApplication::exec();

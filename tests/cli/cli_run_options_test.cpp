@@ -135,9 +135,9 @@ TEST(RegisterFile, GarbageLinesAreReadAsTheEngineReadsThem) {
   EXPECT_EQ(Lines(registers.begin(), registers.begin() + 4), (Lines{"0:  1.5", "1:  0", "2:  0", "3:  25"}));
 }
 
-// The window's register editor holds a loaded file's lines each with its line end, so the
-// register transfer sees one more, empty line: 16 values give 17 registers.
-TEST(RegisterFile, TheEditorsEmptyLastLineIsARegisterToo) {
+// The window's register editor holds a loaded file's lines each with its line end; the empty
+// line after the last line break is no register: 16 values give 16 registers.
+TEST(RegisterFile, TheEditorsEmptyLastLineIsNoRegister) {
   TempDir dir;
   std::string sixteen;
   for (int i = 1; i <= 16; ++i) sixteen += std::to_string(i) + "\r\n";
@@ -145,9 +145,8 @@ TEST(RegisterFile, TheEditorsEmptyLastLineIsARegisterToo) {
       run_cli({"run", "--hex", dir.write("stop.61", "50\r\n"), "--regs", dir.write("16.regs", sixteen), "--normalised"});
   ASSERT_EQ(result.exit_code, 0) << result.err;
   const Lines registers = run_text(result).registers;
-  ASSERT_EQ(registers.size(), 17u);
+  ASSERT_EQ(registers.size(), 16u);
   EXPECT_EQ(registers[15], "15:  16");
-  EXPECT_EQ(registers[16], "16:  0");
 }
 
 struct InputCase {

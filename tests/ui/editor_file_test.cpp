@@ -1,7 +1,9 @@
 // Program and register files: the editor's lines written cp1251 with CR LF and read back by
 // the core's reader (CR LF, CR or LF; UTF-8 or cp1251; up to a NUL byte); load and save
 // cycles that keep the bytes; files that cannot be read and saves that fail, which leave the
-// editor and the old file as they were; characters the code page lacks, reported.
+// editor and the old file as they were, a file written in place because its folder takes no
+// new file put back as it was when the writing fails; characters the code page lacks,
+// reported. The messages are the window's, in Russian.
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -14,6 +16,7 @@
 
 #include "test_support.h"
 #include "ui/editor_file.h"
+#include "ui/window_language.h"
 
 using mk61x::testing::cp;
 using mk61x::ui::load_file_into;
@@ -55,6 +58,40 @@ class FileSizeLimit {
   void (*previous_handler_)(int) = nullptr;
 };
 
+// Saves `editor` to `file` in a folder that takes no new file, with the size of every file
+// written limited to `size_limit` bytes (0 for none); the message of the save, or nothing
+// when it could not be made. Root may write anywhere, so as root the save runs in a child
+// process under an unprivileged user, which must own the file.
+constexpr uid_t kNobody = 65534;
+std::optional<QString> save_in_a_locked_folder(const QPlainTextEdit& editor, const QString& file, rlim_t size_limit) {
+  const auto save = [&] {
+    std::optional<FileSizeLimit> limit;
+    if (size_limit > 0) limit.emplace(size_limit);
+    return save_editor_to(editor, file);
+  };
+  if (geteuid() != 0) return save();
+  int pipe_ends[2];
+  if (pipe(pipe_ends) != 0) return std::nullopt;
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipe_ends[0]);
+    if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(1);
+    const QByteArray message = save().toUtf8();
+    const bool told = write(pipe_ends[1], message.constData(), message.size()) == message.size();
+    _exit(told ? 0 : 1);
+  }
+  close(pipe_ends[1]);
+  QByteArray message;
+  char chunk[4096];
+  for (ssize_t got; (got = read(pipe_ends[0], chunk, sizeof chunk)) > 0;) message.append(chunk, got);
+  close(pipe_ends[0]);
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    return std::nullopt;
+  }
+  return QString::fromUtf8(message);
+}
+
 }  // namespace
 
 class EditorFileTest : public QObject {
@@ -64,8 +101,26 @@ class EditorFileTest : public QObject {
 
   QString path(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
 
+  // The folder "locked" takes no new file; its file "prog.61", holding `bytes`, may be
+  // written by the user who saves.
+  QString locked_file(const QByteArray& bytes) {
+    const QString locked = path("locked");
+    const QString file = path("locked/prog.61");
+    if (!QDir(folder_.path()).mkpath("locked")) return {};
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!write_bytes(file, bytes)) return {};
+    if (geteuid() == 0) {
+      if (chown(qPrintable(file), kNobody, kNobody) != 0) return {};
+      QFile::setPermissions(folder_.path(), QFile::permissions(folder_.path()) | QFile::ExeOther);
+    }
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    return file;
+  }
+
  private slots:
+  void initTestCase() { QVERIFY(mk61x::ui::use_window_language(*qApp)); }
   void init() { editor_.setPlainText(u("before")); }
+  void cleanup() { QFile::setPermissions(path("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }
 
   void save_writes_every_line_with_cr_lf_data() {
     QTest::addColumn<QString>("text");
@@ -132,9 +187,9 @@ class EditorFileTest : public QObject {
   void a_file_that_cannot_be_read_leaves_the_editor_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("gone") << u("gone.61") << u("no such file");
-    QTest::newRow("a folder") << u("folder") << u("is a directory");
-    QTest::newRow("over 16 MB") << u("large.61") << u("is larger than 16 MB");
+    QTest::newRow("gone") << u("gone.61") << u("такого файла нет");
+    QTest::newRow("a folder") << u("folder") << u("это папка, а не файл");
+    QTest::newRow("over 16 MB") << u("large.61") << u("больше 16 МБ");
   }
   void a_file_that_cannot_be_read_leaves_the_editor() {
     QFETCH(QString, name);
@@ -146,6 +201,7 @@ class EditorFileTest : public QObject {
     const QString file = folder_.filePath(name);
     const QString message = load_file_into(editor_, file);
     QVERIFY2(message.contains(QDir::toNativeSeparators(file)) && message.contains(reason), qPrintable(message));
+    QVERIFY2(message.contains(u("Ничего не загружено")), qPrintable(message));
     QCOMPARE(editor_.toPlainText(), u("before"));
   }
 
@@ -160,12 +216,12 @@ class EditorFileTest : public QObject {
   void characters_the_code_page_lacks_are_reported() {
     QVERIFY(write_bytes(path("utf8.61"), "x\xE2\x82\xAC\xE4\xB8\x80\ny\n"));  // x€一, y
     QString message = load_file_into(editor_, path("utf8.61"));
-    QVERIFY2(message.contains(u("1 characters")) && message.contains(u("read as \"?\"")), qPrintable(message));
+    QVERIFY2(message.contains(u("1 символ, которого нет")) && message.contains(u("прочитан как «¤»")), qPrintable(message));
     QCOMPARE(editor_.toPlainText(), u("x€¤\ny\n"));  // € is in the code page
 
     editor_.setPlainText(u("a\u4E00b\U0001F600\nc"));
     message = save_editor_to(editor_, path("out.61"));
-    QVERIFY2(message.contains(u("2 characters")) && message.contains(u("saved as \"?\"")), qPrintable(message));
+    QVERIFY2(message.contains(u("2 символа, которых нет")) && message.contains(u("сохранены как «¤»")), qPrintable(message));
     QCOMPARE(read_bytes(path("out.61")), QByteArray("a\xA4" "b\xA4\r\nc\r\n"));
   }
 
@@ -189,7 +245,7 @@ class EditorFileTest : public QObject {
       if (size_limit > 0) limit.emplace(size_limit);
       message = save_editor_to(editor_, folder_.filePath(name));
     }
-    QVERIFY2(message.contains(u("was not saved")), qPrintable(message));
+    QVERIFY2(message.contains(u("Текст не сохранён; файл остался прежним.")), qPrintable(message));
     QCOMPARE(read_bytes(path("old.61")), QByteArray("51\r\n10\r\n"));
     QCOMPARE(QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), files_before);  // no leftovers
     QVERIFY(!QFileInfo::exists(path("missing")));
@@ -205,36 +261,44 @@ class EditorFileTest : public QObject {
     QCOMPARE(QFile::permissions(path("kept.61")) & ~(QFile::ReadUser | QFile::WriteUser), permissions);
   }
 
-  // Where the folder takes no new file, the file itself is written. Root may write
-  // anywhere, so as root the save runs in a child process under an unprivileged user.
-  void a_save_into_a_read_only_folder_writes_the_file_in_place() {
-    const QString locked = path("locked");
-    const QString file = path("locked/prog.61");
-    QVERIFY(QDir(folder_.path()).mkpath("locked"));
-    QVERIFY(write_bytes(file, "old\r\n"));
-    const uid_t nobody = 65534;
-    if (geteuid() == 0) {
-      QVERIFY(chown(qPrintable(file), nobody, nobody) == 0);
-      QFile::setPermissions(folder_.path(), QFile::permissions(folder_.path()) | QFile::ExeOther);
-    }
-    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
-    editor_.setPlainText(u("51"));
-    bool saved = false;
-    if (geteuid() == 0) {
-      const pid_t child = fork();
-      if (child == 0) {
-        const bool ok = setgid(nobody) == 0 && setuid(nobody) == 0 && save_editor_to(editor_, file).isEmpty();
-        _exit(ok ? 0 : 1);
-      }
-      int status = 0;
-      QVERIFY(child > 0 && waitpid(child, &status, 0) == child);
-      saved = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  // Where the folder takes no new file, the file itself is written; its old bytes are kept
+  // first and put back when the writing fails (here: past a file-size limit, as on a full
+  // disk), so the file is never left cut. An old file past the limit too cannot be written
+  // back whole, but the limit stops the writing and the putting back at the same place: the
+  // file is as it was, and the message says so. (A file left damaged: file_write_test.)
+  void a_save_into_a_folder_that_takes_no_new_file_data() {
+    QTest::addColumn<QByteArray>("old");
+    QTest::addColumn<int>("size_limit");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QStringList>("told");
+    const QByteArray saved = QByteArray(8000, '1') + "\r\n";  // the editor's text, as written
+    const QByteArray large_old(6000, '2');
+    QTest::newRow("written in place") << QByteArray("old\r\n") << 0 << saved << QStringList{};
+    QTest::newRow("the writing fails: the old bytes go back")
+        << QByteArray("51\r\n10\r\n") << 4096 << QByteArray("51\r\n10\r\n")
+        << QStringList{u("записывался на месте"), u("прежнее содержимое файла возвращено: файл остался прежним"),
+                       u("Текст не сохранён")};
+    QTest::newRow("an old file past the limit too") << large_old << 4096 << large_old
+                                                    << QStringList{u("прежнее содержимое файла возвращено")};
+  }
+  void a_save_into_a_folder_that_takes_no_new_file() {
+    QFETCH(QByteArray, old);
+    QFETCH(int, size_limit);
+    QFETCH(QByteArray, after);
+    QFETCH(QStringList, told);
+    const QString file = locked_file(old);
+    QVERIFY(!file.isEmpty());
+    editor_.setPlainText(QString(8000, u'1'));
+    const std::optional<QString> message = save_in_a_locked_folder(editor_, file, static_cast<rlim_t>(size_limit));
+    QVERIFY(message);
+    QCOMPARE(read_bytes(file), after);
+    if (told.isEmpty()) {
+      QCOMPARE(*message, QString());
     } else {
-      saved = save_editor_to(editor_, file).isEmpty();
+      told << QDir::toNativeSeparators(file);
+      for (const QString& part : told) QVERIFY2(message->contains(part), qPrintable(*message));
     }
-    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QVERIFY(saved);
-    QCOMPARE(read_bytes(file), QByteArray("51\r\n"));
+    QCOMPARE(QDir(path("locked")).entryList(QDir::Files), QStringList{"prog.61"});  // no leftovers
   }
 };
 

@@ -1,7 +1,9 @@
 // The four file buttons, with a stand-in for the platform dialog: each dialog's title, kind
 // and filters, the name and filter entry it starts with after a confirmation and after a
 // cancel, the last file names offered to the engine; program files saved, loaded and saved
-// again byte for byte, a LF-only UTF-8 file loaded line by line and stored, failures told.
+// again byte for byte, a LF-only UTF-8 file loaded line by line and stored, register files
+// that load, store and save back to a fixed point, failures told in Russian.
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -9,6 +11,7 @@
 #include "test_support.h"
 #include "ui/file_buttons.h"
 #include "ui/qt_text.h"
+#include "ui/window_language.h"
 
 using mk61x::TData;
 using mk61x::testing::cp;
@@ -72,6 +75,7 @@ class FileButtonsTest : public QObject, mk61x::testing::SessionFixture {
   }
 
  private slots:
+  void initTestCase() { QVERIFY(mk61x::ui::use_window_language(*qApp)); }
   void init() {
     QVERIFY(start());
     questions_.clear();
@@ -180,6 +184,56 @@ class FileButtonsTest : public QObject, mk61x::testing::SessionFixture {
     QCOMPARE(c().register_editor->toPlainText(), u("0:  1.5\na:  7\n"));
   }
 
+  // A register file loaded, stored into the calculator and saved from the register view is
+  // a cycle. A file the window saved comes back byte for byte, and so does the file the view
+  // shows after a run; any other file reaches that form after one cycle and stays there.
+  void register_files_reach_a_fixed_point_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("sci");
+    QTest::addColumn<bool>("saved_by_the_window");
+    QByteArray sixteen;
+    for (int i = 1; i <= 16; ++i) sixteen += QByteArray::number(i) + "\r\n";
+    QTest::newRow("sixteen values") << sixteen << true << false;
+    QTest::newRow("the view's lines") << QByteArray("0:  1.5\r\n1:  -7\r\n2:  x\r\n") << true << true;
+    QTest::newRow("no final line break") << QByteArray("0:  1\r\n1:  2") << true << false;
+    QTest::newRow("an empty line last") << QByteArray("0:  1\r\n\r\n") << true << false;
+    QTest::newRow("blanks around the values") << QByteArray("0:\t 1.5 \r\n1:   -2\r\n") << true << false;
+    QTest::newRow("LF, UTF-8") << QByteArray("0:  ИП\n1: 2\n") << true << false;
+    QTest::newRow("values as numbers") << QByteArray("0:  1.50\r\n1:  abc\r\n") << false << false;
+    // "05 x-П0 С/П" leaves 5 in register 0, written back as « 5.00000000000000E+0000».
+    QTest::newRow("the view after a run") << QByteArray() << true << true;
+    QTest::newRow("the view after a run, as numbers") << QByteArray() << false << true;
+  }
+  void register_files_reach_a_fixed_point() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, sci);
+    QFETCH(bool, saved_by_the_window);
+    c().sci_check->setChecked(sci);
+    QString file = path("cycle0.regs");
+    if (bytes.isEmpty()) {
+      load_program({"05", "40", "50"});
+      QVERIFY(run_and_wait([this] { c().run_button->click(); }));
+      press(Button::SaveRegisters, file);
+      bytes = read_bytes(file);
+      QVERIFY(bytes.startsWith(sci ? "0:  5.00000000000000E+0000\r\n" : "0:  5\r\n"));
+    } else {
+      QVERIFY(write_bytes(file, bytes));
+    }
+    QList<QByteArray> cycles;
+    for (int cycle = 1; cycle <= 3; ++cycle) {
+      press(Button::LoadRegisters, file);
+      c().store_registers_button->click();
+      file = path(qPrintable(QStringLiteral("cycle%1.regs").arg(cycle)));
+      press(Button::SaveRegisters, file);
+      cycles << read_bytes(file);
+    }
+    if (saved_by_the_window) QCOMPARE(cycles[0], bytes);
+    QCOMPARE(cycles[1], cycles[0]);
+    QCOMPARE(cycles[2], cycles[0]);
+    QCOMPARE(qsizetype(calculator().register_list().size()), cycles[0].count("\r\n"));
+    QVERIFY(reports_.isEmpty());
+  }
+
   void failures_are_told_and_change_nothing() {
     QVERIFY(write_bytes(path("old.61"), "51\r\n"));
     QVERIFY(QDir(folder_.path()).mkpath("folder"));
@@ -187,8 +241,8 @@ class FileButtonsTest : public QObject, mk61x::testing::SessionFixture {
     press(Button::SaveProgram, path("folder"));
     press(Button::LoadProgram, path("gone.61"));
     QCOMPARE(reports_.size(), 2);
-    QVERIFY2(reports_[0].contains(u("was not saved")), qPrintable(reports_[0]));
-    QVERIFY2(reports_[1].contains(u("no such file")), qPrintable(reports_[1]));
+    QVERIFY2(reports_[0].contains(u("Текст не сохранён")), qPrintable(reports_[0]));
+    QVERIFY2(reports_[1].contains(u("такого файла нет")), qPrintable(reports_[1]));
     QCOMPARE(c().program_editor->toPlainText(), u("stop"));
     QCOMPARE(read_bytes(path("old.61")), QByteArray("51\r\n"));
   }

@@ -10,7 +10,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextBlock>
 #include <QtTest>
 #include <memory>
 #include <optional>
@@ -38,9 +40,25 @@ namespace {
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 struct RunRequest {
-  TData datum;
   std::optional<int> angle_mode;  // as latched when the request went out
 };
+
+// Whether `box` shows the start of its text: its left half looks as that of a box of the
+// same kind holding only as many first characters as fit. Without the caret, which the
+// other box lacks.
+bool shows_its_start(THIOrvEdit& box) {
+  box.clearFocus();
+  qsizetype fitting = 0;
+  while (fitting < box.text().size() &&
+         box.fontMetrics().horizontalAdvance(box.text().left(fitting + 1)) < box.width() - 10) {
+    ++fitting;
+  }
+  THIOrvEdit start(box.text().left(fitting), box.parentWidget());
+  start.setGeometry(box.geometry());
+  start.setFont(box.font());
+  const QRect left_half(0, 0, box.width() / 2, box.height());
+  return box.grab(left_half).toImage() == start.grab(left_half).toImage();
+}
 
 struct ListingCase {
   bool numbers, codes, mnemonics;
@@ -48,14 +66,6 @@ struct ListingCase {
 };
 
 }  // namespace
-
-namespace mk61x {
-// For QCOMPARE's messages.
-char* toString(const TData& value) {
-  const char* kinds[] = {"empty", "integer", "real", "text"};
-  return QTest::toString(QStringLiteral("%1 \"%2\"").arg(kinds[int(value.kind())], ui::to_qstring(value.to_text())));
-}
-}  // namespace mk61x
 
 Q_DECLARE_METATYPE(const ListingCase*)
 Q_DECLARE_METATYPE(mk61x::TData)
@@ -98,7 +108,7 @@ class MainWindowTest : public QObject {
     runs_.clear();
     blinker_starts_ = blinker_stops_ = 0;
     connect(window_.get(), &MainWindow::run_requested, window_.get(),
-            [this](const TData& datum) { runs_.push_back({datum, window_->angle_mode()}); });
+            [this] { runs_.push_back({window_->angle_mode()}); });
     connect(window_.get(), &MainWindow::error_blinker_start_requested, [this] { ++blinker_starts_; });
     connect(window_.get(), &MainWindow::error_blinker_stop_requested, [this] { ++blinker_stops_; });
   }
@@ -115,35 +125,32 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->angle_mode(), std::nullopt);
   }
 
-  // Enter in a box sends that box's text; С/П sends nothing and alone stops the blinker.
+  // Enter in a box asks for the same run as С/П, with the boxes as typed; only С/П stops the
+  // blinker. The request carries no value of its own, which would keep the box just typed
+  // into from being taken.
   void run_requests_data() {
     QTest::addColumn<QString>("source");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("carries_text");
     QTest::addColumn<int>("blinker_stops");
-    QTest::newRow("С/П") << u("RunButton") << u("5") << false << 1;
-    QTest::newRow("Enter in the step box") << u("StepBox") << u("12") << true << 0;
+    QTest::newRow("С/П") << u("RunButton") << 1;
+    QTest::newRow("Enter in the step box") << u("StepBox") << 0;
     for (const char* box : {"StackBoxX", "StackBoxY", "StackBoxZ", "StackBoxT", "StackBoxBx"}) {
-      QTest::newRow(box) << u(box) << u("2.5") << true << 0;
+      QTest::newRow(box) << u(box) << 0;
     }
-    QTest::newRow("Cyrillic text goes as cp1251") << u("StackBoxX") << u("ИП") << true << 0;
   }
   void run_requests() {
     QFETCH(QString, source);
-    QFETCH(QString, text);
-    QFETCH(bool, carries_text);
     QFETCH(int, blinker_stops);
     QWidget* control = window_->findChild<QWidget*>(source);
     if (auto* box = qobject_cast<THIOrvEdit*>(control)) {
-      box->set_text(text);
+      box->set_text(u("12"));
       QTest::keyClick(box, Qt::Key_Return);
-      QCOMPARE(box->text(), text);  // the key went no further
+      QCOMPARE(box->text(), u("12"));  // the key went no further
     } else {
       qobject_cast<QPushButton*>(control)->click();
     }
     QCOMPARE(runs_.size(), std::size_t{1});
-    QCOMPARE(runs_[0].datum, carries_text ? TData(mk61x::ui::to_cp1251(text)) : TData());
     QCOMPARE(runs_[0].angle_mode, std::optional<int>(0));
+    QVERIFY(!window_->run_request().datum);
     QCOMPARE(blinker_stops_, blinker_stops);
   }
 
@@ -163,7 +170,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->angle_mode(), std::nullopt);  // a click only moves the check mark
     c().run_button->click();
     QCOMPARE(runs_.back().angle_mode, std::optional<int>(mode));
-    QCOMPARE(window_->run_request(TData()).angle, mk61x::AngleMode(mode));
+    QCOMPARE(window_->run_request().angle, mk61x::AngleMode(mode));
     QTest::keyClick(c().step_box, Qt::Key_Return);
     QCOMPARE(runs_.back().angle_mode, std::optional<int>(mode));
   }
@@ -321,11 +328,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(c().stack_panel->text(Register::Bx), u("1"));
   }
 
+  // Values are shown without the blanks around them, as the register store reads them back.
   void register_view_follows_sci_data() {
     QTest::addColumn<bool>("sci");
     QTest::addColumn<QString>("text");
     QTest::newRow("SCI: values as stored") << true
-                                           << u("0:  1.50\n1:  abc\n2:   1.50000000000000E+0000\n3:  -2\n4:  0\n5:  0\n"
+                                           << u("0:  1.50\n1:  abc\n2:  1.50000000000000E+0000\n3:  -2\n4:  0\n5:  0\n"
                                                 "6:  0\n7:  0\n8:  0\n9:  0\na:  7\n");
     QTest::newRow("no SCI: values as numbers") << false
                                                << u("0:  1.5\n1:  0\n2:  1.5\n3:  -2\n4:  0\n5:  0\n6:  0\n7:  0\n"
@@ -342,6 +350,63 @@ class MainWindowTest : public QObject {
     QCOMPARE(c().register_editor->toPlainText(), text);
     QCOMPARE(c().last_register_label->text(), u("a"));
     QCOMPARE(c().register_count_label->text(), QString::number(window_->calculator().register_count()));
+  }
+
+  // A register line in SCI form stays whole on one line, exponent and all, for the letter
+  // registers and for the extended registers up to 1199, positive and negative: nothing
+  // wraps and nothing needs a scroll.
+  void register_lines_in_sci_form_stay_whole() {
+    std::vector<std::string> registers;
+    for (int i = 0; i < 1200; ++i) {
+      registers.push_back(i % 2 == 1 ? "-1.23456789012346E-0025" : " 9.87654321098765E+0307");
+    }
+    window_->calculator().store_register_list(registers);
+    window_->refresh_register_view();
+    QPlainTextEdit* view = c().register_editor;
+    QCOMPARE(view->geometry(), QRect(250, 40, 185, 225));
+    QCOMPARE(view->document()->blockCount(), 1201);  // and the empty line after the last
+    QCOMPARE(view->document()->findBlockByNumber(13).text(), u("d:  -1.23456789012346E-0025"));
+    QCOMPARE(view->document()->findBlockByNumber(14).text(), u("e:  9.87654321098765E+0307"));
+    QCOMPARE(view->document()->findBlockByNumber(1199).text(), u("1199:  -1.23456789012346E-0025"));
+    const QRectF room = QRectF(view->viewport()->rect()).adjusted(0, 0, -2 * view->document()->documentMargin(), 0);
+    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+      view->document()->documentLayout()->blockBoundingRect(block);  // lays the line out
+      QCOMPARE(block.layout()->lineCount(), 1);
+      QVERIFY2(block.layout()->lineAt(0).naturalTextWidth() < room.width(), qPrintable(block.text()));
+    }
+    QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+  }
+
+  // A text longer than its box shows its start, where a number's significant digits are:
+  // 1.23456789E25 squared in X after a run, and any long text a box is given.
+  void a_long_result_shows_its_start() {
+    run_on_request();
+    load_program({"22", "50"});  // x², С/П
+    c().stack_panel->set(Register::X, u("1.23456789E25"));
+    QVERIFY(click_run_and_wait());
+    THIOrvEdit* x = c().stack_panel->box(Register::X);
+    QVERIFY(x->text().startsWith(u("152415787501905")));
+    QVERIFY(x->fontMetrics().horizontalAdvance(x->text()) > x->width());
+    QVERIFY(shows_its_start(*x));
+  }
+  void every_box_shows_the_start_of_a_long_text_data() {
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("step") << int(StartCell::Step) << u("StepBox");
+    QTest::newRow("X") << int(StartCell::X) << u("StackBoxX");
+    QTest::newRow("Y") << int(StartCell::Y) << u("StackBoxY");
+    QTest::newRow("Z") << int(StartCell::Z) << u("StackBoxZ");
+    QTest::newRow("T") << int(StartCell::T) << u("StackBoxT");
+    QTest::newRow("Bx") << int(StartCell::Bx) << u("StackBoxBx");
+  }
+  void every_box_shows_the_start_of_a_long_text() {
+    QFETCH(int, cell);
+    QFETCH(QString, box);
+    auto* target = window_->findChild<THIOrvEdit*>(box);
+    window_->show_start_value(StartCell(cell), u("-1234567890123450000000000000000000000000000000000"));
+    QVERIFY(shows_its_start(*target));
+    window_->show_start_value(StartCell(cell), u("25"));  // a text that fits: the caret after it
+    QCOMPARE(target->cursorPosition(), 2);
   }
 
   void register_view_of_no_registers() {
@@ -376,7 +441,7 @@ class MainWindowTest : public QObject {
     const std::array<std::pair<Register, const char*>, 5> stack = {
         {{Register::X, "5"}, {Register::Y, "2.5"}, {Register::Z, ""}, {Register::T, "ИП"}, {Register::Bx, "-1"}}};
     for (const auto& [which, text] : stack) c().stack_panel->set(which, u(text));
-    const mk61x::BoxTexts boxes = window_->run_request(TData()).boxes;
+    const mk61x::BoxTexts boxes = window_->run_request().boxes;
     QCOMPARE(boxes.step, "12");
     const std::array<const std::string*, 5> taken = {&boxes.x, &boxes.y, &boxes.z, &boxes.t, &boxes.bx};
     for (std::size_t k = 0; k < stack.size(); ++k) QCOMPARE(*taken[k], cp(stack[k].second));

@@ -95,23 +95,36 @@ class RunControlTest : public QObject, mk61x::testing::SessionFixture {
     QVERIFY(!session().error_blinker().blinking());
   }
 
-  // +, С/П over X "2" and Y "3": a box whose text equals the request's own is not taken,
-  // so Enter in the X box leaves the engine's X at 0.
-  void each_starter_runs_the_engine_data() {
+  // +, С/П at step 0 and ÷, С/П at step 2, over X "2" and Y "3" typed into their boxes:
+  // every starter takes the six boxes as they are, the box just typed into too, so Enter
+  // runs what С/П runs.
+  void each_starter_takes_the_boxes_as_typed_data() {
     QTest::addColumn<QString>("starter");
+    QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("x");
-    QTest::newRow("С/П") << u("RunButton") << u("5");
-    QTest::newRow("Enter in the step box") << u("StepBox") << u("5");
-    QTest::newRow("Enter in the X box") << u("StackBoxX") << u("3");
-    QTest::newRow("Enter in the T box") << u("StackBoxT") << u("5");
+    QTest::addColumn<QString>("step_after");
+    QTest::newRow("С/П") << u("RunButton") << u("0") << u("5") << u("2");
+    QTest::newRow("Enter in the X box") << u("StackBoxX") << u("0") << u("5") << u("2");
+    QTest::newRow("Enter in the Y box") << u("StackBoxY") << u("0") << u("5") << u("2");
+    QTest::newRow("Enter in the T box") << u("StackBoxT") << u("0") << u("5") << u("2");
+    QTest::newRow("С/П from step 2") << u("RunButton") << u("2") << u("1.5") << u("4");
+    // The step typed, and an X box that holds the same text as the step box.
+    QTest::newRow("Enter in the step box") << u("StepBox") << u("2") << u("1.5") << u("4");
   }
-  void each_starter_runs_the_engine() {
+  void each_starter_takes_the_boxes_as_typed() {
     QFETCH(QString, starter);
+    QFETCH(QString, step);
     QFETCH(QString, x);
-    load_program({"10", "50"});
-    c().stack_panel->set(Register::X, "2");
-    c().stack_panel->set(Register::Y, "3");
+    QFETCH(QString, step_after);
+    load_program({"10", "50", "13", "50"});
     QWidget* control = window().findChild<QWidget*>(starter);
+    // Typed as the user types, into boxes that held nothing or the step the engine holds.
+    for (auto [box, text] : {std::pair{c().stack_panel->box(Register::X), u("2")},
+                             std::pair{c().stack_panel->box(Register::Y), u("3")}, std::pair{c().step_box, step}}) {
+      box->setFocus();
+      box->selectAll();
+      type_text(box, text);
+    }
     QVERIFY(run_and_wait([control] {
       if (auto* button = qobject_cast<QPushButton*>(control)) {
         button->click();
@@ -121,7 +134,7 @@ class RunControlTest : public QObject, mk61x::testing::SessionFixture {
       }
     }));
     QCOMPARE(box(Register::X), x);
-    QCOMPARE(c().step_box->text(), u("2"));
+    QCOMPARE(c().step_box->text(), step_after);
   }
 
   void an_error_sets_error_blinking_until_a_stopper() {
@@ -299,8 +312,8 @@ class RunControlTest : public QObject, mk61x::testing::SessionFixture {
     load_program(kEndlessLoop);
     QSignalSpy step_reports(c().step_box, &mk61x::ui::THIOrvEdit::changed);
     during_the_run([this] {
-      emit window().run_requested(TData("0"));
-      emit window().run_requested(TData());
+      emit window().run_requested();
+      emit window().run_requested();
     });
     QVERIFY(run_and_wait([this] { c().run_button->click(); }));
     halted_by_the_user();

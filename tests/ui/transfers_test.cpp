@@ -1,8 +1,10 @@
 // The transfers between the editors and the engine, driven by their buttons: the program
-// text stored (the list emptied at once, "Ждите!", the status texts, the listing once the
-// assembler's timers have run), refused with both columns unchecked; the listing fetched
-// back and stored again; the register lines stored, as the headless runner stores them.
+// text stored (the list emptied at once, the blinker stopped, "Ждите!", the status texts,
+// the progress line by line, the listing once the assembler's timers have run), refused
+// with both columns unchecked; the listing fetched back and stored again; the register lines
+// stored, as the headless runner stores them.
 #include <QCheckBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -15,6 +17,7 @@
 #include "ui/error_blinker.h"
 #include "ui/qt_text.h"
 #include "ui/sizing_label.h"
+#include "ui/window_language.h"
 
 using mk61x::Calculator;
 using mk61x::testing::cp;
@@ -37,6 +40,7 @@ class TransfersTest : public QObject, mk61x::testing::SessionFixture {
   QStringList registers() { return texts(calculator().register_list()); }
 
  private slots:
+  void initTestCase() { QVERIFY(mk61x::ui::use_window_language(*qApp)); }
   void init() { QVERIFY(start()); }
   void cleanup() { stop(); }
 
@@ -70,6 +74,46 @@ class TransfersTest : public QObject, mk61x::testing::SessionFixture {
     QCOMPARE(c().status_label->text(), status_after);
     QCOMPARE(qsizetype(calculator().program_list().size()), steps);
     QCOMPARE(c().program_editor->toPlainText(), text);  // the transfer leaves the text alone
+  }
+
+  // A store after a failed run: the blinking "Error" stops at once, "Ждите!" stays in its box
+  // and the strip under it fills line by line, the banner's tool tip counting the lines; no
+  // control moves and no text changes meanwhile.
+  void a_store_shows_how_far_it_has_come() {
+    load_program({"00", "13"});  // 0 / 0
+    QVERIFY(run_and_wait([this] { c().run_button->click(); }));
+    mk61x::ui::ErrorBlinker& blinker = session().error_blinker();
+    QVERIFY(blinker.blinking());
+    constexpr int kLines = 100;
+    c().program_editor->setPlainText(QStringList(kLines, u("Cx")).join(u'\n'));
+    const auto controls = window().findChildren<QWidget*>();
+    std::vector<QRect> places;
+    for (QWidget* control : controls) places.push_back(control->geometry());
+    QProgressBar* strip = c().store_progress_bar;
+    QSignalSpy progress(strip, &QProgressBar::valueChanged);
+
+    c().store_program_button->click();
+    QVERIFY(!blinker.blinking());
+    QTRY_VERIFY(strip->isVisible() && strip->value() > kLines / 2);
+    QCOMPARE(strip->maximum(), kLines);
+    QCOMPARE(c().banner_label->toolTip(), u("Сохранение программы: строка %1 из %2").arg(strip->value()).arg(kLines));
+    QCOMPARE(c().banner_label->text(), u("Ждите!"));
+    QCOMPARE(c().status_label->text(), u("вычисляю..."));
+    for (std::size_t k = 0; k < places.size(); ++k) QCOMPARE(controls[qsizetype(k)]->geometry(), places[k]);
+    // "Ждите!" fits its box.
+    const QFontMetrics banner(c().banner_label->drawn_font());
+    QVERIFY(banner.tightBoundingRect(u("Ждите!")).width() <= c().banner_label->width());
+    QVERIFY(banner.tightBoundingRect(u("Ждите!")).height() <= c().banner_label->height());
+
+    QTRY_COMPARE(c().listing_box->count(), kLines);
+    QVERIFY(!strip->isVisible());
+    QCOMPARE(c().banner_label->toolTip(), QString());
+    QCOMPARE(c().banner_label->text(), QString());
+    QList<int> values;
+    for (const QList<QVariant>& change : progress) values << change.at(0).toInt();
+    QList<int> every_line;
+    for (int line = 1; line <= kLines; ++line) every_line << line;
+    QCOMPARE(values, every_line);
   }
 
   void store_program_needs_the_code_or_the_mnemonic_column_data() {
@@ -127,8 +171,11 @@ class TransfersTest : public QObject, mk61x::testing::SessionFixture {
     QTest::addColumn<QStringList>("values");
     QTest::newRow("name and value") << u("0:  1.5\na:  7\nx") << QStringList{"1.5", "7", "x"};
     QTest::newRow("after the first colon only") << u("12:30: 4") << QStringList{"30: 4"};
-    QTest::newRow("a final line break") << u("1\n2\n") << QStringList{"1", "2", ""};
-    QTest::newRow("blanks and control characters trimmed") << u("0: \t 5 \t\n") << QStringList{"5", ""};
+    // The line break ends the last line; it makes no register of its own.
+    QTest::newRow("a final line break") << u("1\n2\n") << QStringList{"1", "2"};
+    QTest::newRow("an empty line before it") << u("1\n\n") << QStringList{"1", ""};
+    QTest::newRow("a lone line break") << u("\n") << QStringList{""};
+    QTest::newRow("blanks and control characters trimmed") << u("0: \t 5 \t\n") << QStringList{"5"};
     QTest::newRow("a colon last") << u("b:") << QStringList{""};
     QTest::newRow("Cyrillic") << u("0:  ИП") << QStringList{"ИП"};
     QTest::newRow("empty editor") << QString() << QStringList{};

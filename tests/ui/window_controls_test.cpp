@@ -7,9 +7,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QTextBlock>
 #include <QToolButton>
 #include <QtTest>
 #include <algorithm>
@@ -257,16 +260,41 @@ class WindowControlsTest : public QObject {
     QCOMPARE(clock->palette().color(QPalette::Window).rgb(), qRgb(166, 202, 240));
   }
 
-  void editors_wrap_and_scroll_vertically() {
+  // One line of text is one line on the screen (a program has one step a line, the register
+  // view one register); a line too long for its box is scrolled to. Both keep their
+  // vertical scroll bar.
+  void editors_keep_each_line_on_one_line() {
+    const QString long_line = QString::fromUtf8("; сумма квадратов от одного до n, и каждая частичная сумма через Output");
     for (const char* name : {"RegisterEditor", "ProgramEditor"}) {
       auto* editor = qobject_cast<QPlainTextEdit*>(control(name));
-      QCOMPARE(editor->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+      const QString before = editor->toPlainText();
+      editor->setPlainText(long_line + QString::fromUtf8("\nx-П0"));
+      const QTextBlock first = editor->document()->firstBlock();
+      editor->document()->documentLayout()->blockBoundingRect(first);  // lays the line out
+      const int lines_on_screen = first.layout()->lineCount();
+      const int scroll = editor->horizontalScrollBar()->maximum();
+      editor->setPlainText(before);
+      QCOMPARE(lines_on_screen, 1);
+      QVERIFY2(scroll > 0, name);
       QCOMPARE(editor->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-      QCOMPARE(editor->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     }
     auto* listing = qobject_cast<QListWidget*>(control("ListingBox"));
     QCOMPARE(listing->selectionMode(), QAbstractItemView::SingleSelection);
     QVERIFY(!listing->isSortingEnabled());
+  }
+
+  // The strip that shows how far a program store has come lies right under the banner, in
+  // room no other control takes, and shows only while a store goes on.
+  void store_progress_strip_lies_under_the_banner() {
+    auto* strip = qobject_cast<QProgressBar*>(control("StoreProgressBar"));
+    QVERIFY(strip);
+    QCOMPARE(strip->geometry(), QRect(640, 391, 90, 3));
+    QVERIFY(!strip->isVisible());
+    QCOMPARE(strip->focusPolicy(), Qt::NoFocus);
+    QVERIFY(!strip->isTextVisible());
+    for (const Control& other : kControls) {
+      if (!*other.parent) QVERIFY2(!other.place.intersects(strip->geometry()), other.name);
+    }
   }
 
   void fetch_button_is_a_flat_picture() {

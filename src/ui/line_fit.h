@@ -1,0 +1,33 @@
+#pragma once
+// Keeps the lines of a multi-line box readable whole: when its widest line is wider than the
+// box, the letters are drawn a little closer together, just enough for that line to fit, so
+// a register line in SCI form ("1199:  -1.23456789012346E-0025") shows its exponent without
+// a scroll. A line that would need them closer than kTightestSpacing is scrolled to instead.
+// The box keeps its place, its size and its font.
+#include <QFont>
+#include <QObject>
+
+class QPlainTextEdit;
+
+namespace mk61x::ui {
+
+class LineFit : public QObject {
+  Q_OBJECT
+ public:
+  // Letter spacing in percent of the font's own.
+  static constexpr int kTightestSpacing = 85;
+
+  // Follows every change of the box's text; goes with the box.
+  explicit LineFit(QPlainTextEdit& box);
+
+  int spacing() const { return spacing_; }
+
+ private:
+  void refit();
+
+  QPlainTextEdit& box_;
+  QFont laid_out_;
+  int spacing_ = 100;
+};
+
+}  // namespace mk61x::ui

@@ -24,6 +24,39 @@ constexpr std::array kTexts = {
     CoreText{"cannot be opened for reading", QT_TRANSLATE_NOOP("core_texts", "cannot be opened for reading")},
     CoreText{"cannot be read", QT_TRANSLATE_NOOP("core_texts", "cannot be read")},
     CoreText{"is larger than 16 MB", QT_TRANSLATE_NOOP("core_texts", "is larger than 16 MB")},
+    CoreText{"has more than 200000 lines: more than a program text or a register file of this calculator can use",
+             QT_TRANSLATE_NOOP("core_texts", "has more than 200000 lines: more than a program text or a register "
+                                             "file of this calculator can use")},
+};
+
+// The text check's warnings (asm/text_warning.h), by the identifier of their kind; %1, %2, ...
+// stand for the warning's pieces, as in the core's own texts.
+constexpr std::array kWarningTexts = {
+    CoreText{"undefined_label", QT_TRANSLATE_NOOP("core_texts", "no label «%1» is defined: the jump goes to step %2")},
+    CoreText{"step_not_a_number",
+             QT_TRANSLATE_NOOP("core_texts", "the step «%1» is not a number: the jump goes to step %2")},
+    CoreText{"step_beyond_memory",
+             QT_TRANSLATE_NOOP("core_texts", "step %1 is beyond the program memory: the jump goes to step %2")},
+    CoreText{"step_taken_for_label",
+             QT_TRANSLATE_NOOP("core_texts", "step %1 is taken for the label «%2» on line %3: the jump goes to step %4")},
+    CoreText{"missing_operand", QT_TRANSLATE_NOOP("core_texts", "%1 takes an operand, but none is written after it")},
+    CoreText{"register_not_a_number",
+             QT_TRANSLATE_NOOP("core_texts", "the register «%1» is not a number: it reads as register R%2")},
+    CoreText{"register_beyond_memory",
+             QT_TRANSLATE_NOOP("core_texts", "register R%1 is beyond the registers: it reads as register R%2")},
+    CoreText{"duplicate_label", QT_TRANSLATE_NOOP("core_texts", "the label «%1» is defined again (first on line %2): "
+                                                                "jumps to it go to this line")},
+    CoreText{"part_of_text", QT_TRANSLATE_NOOP("core_texts", "«%1» is read as %2 from its part «%3»")},
+    CoreText{"no_key_hexadecimal",
+             QT_TRANSLATE_NOOP("core_texts", "«%1» matches no key: read as the hexadecimal code %2")},
+    CoreText{"no_key_zero", QT_TRANSLATE_NOOP("core_texts", "«%1» matches no key: read as code 00")},
+    CoreText{"mixed_letters", QT_TRANSLATE_NOOP("core_texts", "«%1» mixes Latin and Cyrillic letters: read as %2, "
+                                                              "but «%3» would be %4")},
+    CoreText{"space_in_number",
+             QT_TRANSLATE_NOOP("core_texts", "the number «%1» has a space inside: the space is keyed as 0, giving %2")},
+    CoreText{"no_cp1251_form", QT_TRANSLATE_NOOP("core_texts", "characters without a Windows-1251 form: %1, each "
+                                                               "read as «¤», which matches no key")},
+    CoreText{"more_warnings", QT_TRANSLATE_NOOP("core_texts", "%1 more warnings on later lines are not told")},
 };
 
 // The C library's words for the failures a save meets.
@@ -58,6 +91,24 @@ QString core_text(std::string_view identifier) {
   return row == nullptr ? to_qstring(identifier) : QCoreApplication::translate(kContext, row->source);
 }
 
+QString warning_text(const TextWarning& warning) {
+  const CoreText* row = row_of(kWarningTexts, warning.id());
+  if (row == nullptr) return to_qstring(warning.text);
+  QString text = QCoreApplication::translate(kContext, row->source);
+  // %1 to %9 in one pass, so that a piece holding "%2" is not filled again.
+  QString filled;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const qsizetype piece = i + 1 < text.size() ? text[i + 1].digitValue() : -1;
+    if (text[i] == u'%' && piece >= 1 && static_cast<std::size_t>(piece) <= warning.args.size()) {
+      filled += to_qstring(warning.args[static_cast<std::size_t>(piece - 1)]);
+      ++i;
+    } else {
+      filled += text[i];
+    }
+  }
+  return filled;
+}
+
 QString system_reason(const QString& reason) {
   const QByteArray key = reason.toUtf8();
   const CoreText* row = row_of(kSystemReasons, std::string_view(key.constData(), static_cast<std::size_t>(key.size())));
@@ -65,6 +116,7 @@ QString system_reason(const QString& reason) {
 }
 
 std::vector<std::string_view> core_text_identifiers() { return keys_of(kTexts); }
+std::vector<std::string_view> warning_identifiers() { return keys_of(kWarningTexts); }
 std::vector<std::string_view> system_reasons() { return keys_of(kSystemReasons); }
 
 }  // namespace mk61x::ui

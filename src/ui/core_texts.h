@@ -7,10 +7,16 @@
 #include <string_view>
 #include <vector>
 
+#include "asm/text_warning.h"
+
 namespace mk61x::ui {
 
 // The window's text for `identifier`; an identifier without a row is shown as it is.
 QString core_text(std::string_view identifier);
+
+// A warning of the text check in the window's language: its kind's text, translated by the
+// kind's identifier, with the warning's pieces filled in.
+QString warning_text(const TextWarning& warning);
 
 // The system's reason why a file could not be written, in the window's language. The system
 // words it in its own language, which is English unless the system says otherwise; a reason
@@ -20,6 +26,7 @@ QString system_reason(const QString& reason);
 // Every identifier and every system reason with a row, for the test that each one is
 // translated.
 std::vector<std::string_view> core_text_identifiers();
+std::vector<std::string_view> warning_identifiers();
 std::vector<std::string_view> system_reasons();
 
 }  // namespace mk61x::ui

@@ -8,15 +8,24 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QMessageBox>
+
 #include "ui/editor_lines.h"
+#include "ui/editor_marks.h"
 #include "ui/error_blinker.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
 #include "ui/sizing_label.h"
 #include "ui/status_texts.h"
+#include "ui/window_caption.h"
 
 namespace mk61x::ui {
 namespace {
+
+struct engine_transfers {
+  Q_DECLARE_TR_FUNCTIONS(engine_transfers)
+};
 
 std::vector<std::string> cp1251_lines(const QStringList& lines) {
   std::vector<std::string> converted;
@@ -28,7 +37,12 @@ std::vector<std::string> cp1251_lines(const QStringList& lines) {
 }  // namespace
 
 EngineTransfers::EngineTransfers(MainWindow& window, ErrorBlinker& blinker)
-    : QObject(&window), window_(window), blinker_(blinker) {
+    : QObject(&window),
+      window_(window),
+      blinker_(blinker),
+      marks_(new EditorMarks(*window.controls().program_editor,
+                             {window.controls().editor_title_label, window.controls().status_label})),
+      reporter_([this](const QString& text) { QMessageBox::warning(&window_, task_bar_title(), text); }) {
   const MainWindowControls& c = window.controls();
   connect(c.store_program_button, &QPushButton::clicked, this, &EngineTransfers::store_program);
   connect(c.fetch_program_button, &QToolButton::clicked, this, &EngineTransfers::fetch_program);
@@ -48,10 +62,23 @@ void EngineTransfers::store_program() {
   // that works would look failed.
   blinker_.stop();
   c.banner_label->set_text(wait_banner());
-  const std::size_t prepared =
-      window_.program_store().start(cp1251_lines(editor_lines(*c.program_editor))).prepared_lines;
+  // Line by line, so that the check knows where characters without a Windows-1251 form stand.
+  std::vector<std::string> lines;
+  std::vector<std::size_t> unmapped;
+  for (const QString& line : editor_lines(*c.program_editor)) {
+    cp1251::Encoded encoded = encode_cp1251(line);
+    lines.push_back(std::move(encoded.text));
+    unmapped.push_back(encoded.unmapped);
+  }
+  const PacedProgramStore::Started started = window_.program_store().start(std::move(lines), unmapped);
+  marks_->show(started.warnings);
   // With no lines the assembler has finished already, and the listing is done.
-  c.status_label->set_text(prepared > 1 ? busy_status() : no_status());
+  c.status_label->set_text(started.prepared_lines > 1 ? busy_status() : no_status());
+  if (!started.stored) {
+    reporter_(engine_transfers::tr("The program text makes more than %1 steps: more than a program of this calculator "
+                                   "can use. Nothing was stored.")
+                  .arg(kMaxPreparedLines));
+  }
 }
 
 void EngineTransfers::fetch_program() {

@@ -86,7 +86,7 @@ constexpr std::array kControls = {
     ControlRow{.name = "RegisterEditor", .kind = K::MultiLineBox, .member = bound_to<&C::register_editor>, .place = {250, 40, 185, 225}, .tab = 24},
     ControlRow{.name = "FetchProgramButton", .kind = K::PictureButton, .member = bound_to<&C::fetch_program_button>, .place = {420, 10, 26, 26}, .tab = 28,
                 .tool_tip = "Копирование программы с модуля МК-61 в окно редактирования."},
-    ControlRow{.name = "EditorTitleLabel", .kind = K::Label,
+    ControlRow{.name = "EditorTitleLabel", .kind = K::Label, .member = bound_to<&C::editor_title_label>,
                 .text = "Редактор.      Модуль МК-61. Программа шагов:", .place = {455, 15, 245, 15}},
     // Its text is the built-in program text, which the window puts in.
     ControlRow{.name = "ProgramEditor", .kind = K::MultiLineBox, .member = bound_to<&C::program_editor>, .place = {445, 40, 195, 315}, .tab = 25},

@@ -51,6 +51,7 @@ struct MainWindowControls {
   QPushButton* store_program_button = nullptr;
   QPlainTextEdit* register_editor = nullptr;
   QToolButton* fetch_program_button = nullptr;
+  SizingLabel* editor_title_label = nullptr;
   QPlainTextEdit* program_editor = nullptr;
   QListWidget* listing_box = nullptr;
   SizingLabel* status_label = nullptr;

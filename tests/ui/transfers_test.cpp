@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QToolButton>
 
 #include "calculator/editor_lines.h"
@@ -14,6 +15,8 @@
 #include "test_support.h"
 #include "text/text_file.h"
 #include "ui/editor_file.h"
+#include "ui/editor_marks.h"
+#include "ui/engine_transfers.h"
 #include "ui/error_blinker.h"
 #include "ui/qt_text.h"
 #include "ui/sizing_label.h"
@@ -214,6 +217,51 @@ class TransfersTest : public QObject, mk61x::testing::SessionFixture {
     Calculator headless;
     headless.store_registers(mk61x::editor_lines_after_loading(mk61x::decode_file_text(bytes.toStdString()).lines));
     QCOMPARE(registers(), texts(headless.register_list()));
+  }
+
+  // A store checks the text: the warned lines are underlined, the warning shows when the mouse
+  // rests on its line, and the count shows on the caption and the step count; the text, the
+  // program and the listing are those of a store without the check.
+  void a_store_marks_the_warned_lines() {
+    c().program_editor->setPlainText(u("loop: 1\nБП\nlopo\nС/П\n"));
+    c().store_program_button->click();
+    QTRY_COMPARE(c().banner_label->text(), QString());
+    QCOMPARE(program(), (QStringList{"01", "51", "00", "50"}));
+    QCOMPARE(c().program_editor->toPlainText(), u("loop: 1\nБП\nlopo\nС/П\n"));
+
+    const mk61x::ui::EditorMarks& marks = session().transfers().marks();
+    QCOMPARE(marks.count(), 1);
+    const QList<QTextEdit::ExtraSelection> underlined = c().program_editor->extraSelections();
+    QCOMPARE(underlined.size(), 1);
+    QCOMPARE(underlined[0].cursor.block().blockNumber(), 2);  // line 3, «lopo»
+    QCOMPARE(underlined[0].format.underlineStyle(), QTextCharFormat::WaveUnderline);
+    const int lopo = c().program_editor->document()->findBlockByNumber(2).position();
+    QCOMPARE(marks.tool_tip_at(lopo + 1), u("метка «lopo» нигде не задана: переход идёт на шаг 0"));
+    QCOMPARE(marks.tool_tip_at(0), QString());
+    QVERIFY2(c().status_label->toolTip().contains(u("1 предупреждение")), qPrintable(c().status_label->toolTip()));
+    QCOMPARE(c().editor_title_label->toolTip(), c().status_label->toolTip());
+
+    // A clean text takes the marks away.
+    c().program_editor->setPlainText(u("stop"));
+    c().store_program_button->click();
+    QTRY_COMPARE(c().banner_label->text(), QString());
+    QCOMPARE(session().transfers().marks().count(), 0);
+    QVERIFY(c().program_editor->extraSelections().isEmpty());
+    QCOMPARE(c().status_label->toolTip(), QString());
+  }
+
+  // More steps than any program can use: nothing is stored, and the user is told why.
+  void a_text_too_long_for_any_program_is_refused_with_a_message() {
+    QStringList reports;
+    session().transfers().set_reporter([&reports](const QString& text) { reports << text; });
+    load_program({"01", "02"});
+    c().program_editor->setPlainText(u("!") + QString(200'001, u'7'));
+    c().store_program_button->click();
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports[0].contains(u("больше 200000 шагов")), qPrintable(reports[0]));
+    QCOMPARE(program(), QStringList());
+    QCOMPARE(c().listing_box->count(), 0);
+    QCOMPARE(c().banner_label->text(), QString());
   }
 };
 

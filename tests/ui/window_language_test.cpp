@@ -38,12 +38,23 @@ class WindowLanguageTest : public QObject {
       const QString key = QString::fromUtf8(reason.data(), qsizetype(reason.size()));
       QTest::newRow(qPrintable(QStringLiteral("system: ") + key)) << key << system_reason(key);
     }
+    // Every kind of warning the core knows, with its pieces filled in.
+    for (const mk61x::WarningKindInfo& kind : mk61x::warning_kinds()) {
+      const mk61x::TextWarning warning =
+          mk61x::make_warning(3, kind.kind, {"piece1", "piece2", "piece3", "piece4"});
+      const QString key = mk61x::ui::to_qstring(warning.text);
+      QTest::newRow(qPrintable(QStringLiteral("warning: ") + mk61x::ui::to_qstring(kind.id)))
+          << key << mk61x::ui::warning_text(warning);
+    }
   }
   void every_core_identifier_and_system_reason_is_russian() {
     QFETCH(QString, key);
     QFETCH(QString, shown);
     QVERIFY2(is_russian(shown), qPrintable(shown));
     QVERIFY(!shown.contains(key));
+    // A warning keeps every piece its English text names.
+    for (const char* piece : {"piece1", "piece2", "piece3", "piece4"})
+      QCOMPARE(shown.contains(QLatin1StringView(piece)), key.contains(QLatin1StringView(piece)));
   }
 
   void anything_else_is_shown_as_it_came() {

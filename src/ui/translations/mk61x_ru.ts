@@ -4,6 +4,70 @@
 <context>
     <name>core_texts</name>
     <message>
+        <source>has more than 200000 lines: more than a program text or a register file of this calculator can use</source>
+        <translation>больше 200000 строк: больше, чем может занять текст программы или файл регистров этого калькулятора</translation>
+    </message>
+    <message>
+        <source>no label «%1» is defined: the jump goes to step %2</source>
+        <translation>метка «%1» нигде не задана: переход идёт на шаг %2</translation>
+    </message>
+    <message>
+        <source>the step «%1» is not a number: the jump goes to step %2</source>
+        <translation>шаг «%1» — не число: переход идёт на шаг %2</translation>
+    </message>
+    <message>
+        <source>step %1 is beyond the program memory: the jump goes to step %2</source>
+        <translation>шаг %1 лежит за памятью программ: переход идёт на шаг %2</translation>
+    </message>
+    <message>
+        <source>step %1 is taken for the label «%2» on line %3: the jump goes to step %4</source>
+        <translation>шаг %1 принят за метку «%2» в строке %3: переход идёт на шаг %4</translation>
+    </message>
+    <message>
+        <source>%1 takes an operand, but none is written after it</source>
+        <translation>%1 требует операнда, но после него ничего не написано</translation>
+    </message>
+    <message>
+        <source>the register «%1» is not a number: it reads as register R%2</source>
+        <translation>регистр «%1» — не число: читается как регистр R%2</translation>
+    </message>
+    <message>
+        <source>register R%1 is beyond the registers: it reads as register R%2</source>
+        <translation>регистр R%1 лежит за регистрами: читается как регистр R%2</translation>
+    </message>
+    <message>
+        <source>the label «%1» is defined again (first on line %2): jumps to it go to this line</source>
+        <translation>метка «%1» задана ещё раз (впервые в строке %2): переходы на неё идут на эту строку</translation>
+    </message>
+    <message>
+        <source>«%1» is read as %2 from its part «%3»</source>
+        <translation>«%1» прочитано как %2 по своей части «%3»</translation>
+    </message>
+    <message>
+        <source>«%1» matches no key: read as the hexadecimal code %2</source>
+        <translation>«%1» не совпадает ни с одной клавишей: прочитано как шестнадцатеричный код %2</translation>
+    </message>
+    <message>
+        <source>«%1» matches no key: read as code 00</source>
+        <translation>«%1» не совпадает ни с одной клавишей: прочитано как код 00</translation>
+    </message>
+    <message>
+        <source>«%1» mixes Latin and Cyrillic letters: read as %2, but «%3» would be %4</source>
+        <translation>в «%1» смешаны латинские и русские буквы: прочитано как %2, а «%3» было бы %4</translation>
+    </message>
+    <message>
+        <source>the number «%1» has a space inside: the space is keyed as 0, giving %2</source>
+        <translation>в числе «%1» есть пробел: он набирается как 0, и получается %2</translation>
+    </message>
+    <message>
+        <source>characters without a Windows-1251 form: %1, each read as «¤», which matches no key</source>
+        <translation>символов, которых нет в Windows-1251: %1; каждый прочитан как «¤», а он не совпадает ни с одной клавишей</translation>
+    </message>
+    <message>
+        <source>%1 more warnings on later lines are not told</source>
+        <translation>ещё предупреждений в следующих строках: %1, они не показаны</translation>
+    </message>
+    <message>
         <source>no such file</source>
         <translation>такого файла нет</translation>
     </message>
@@ -115,6 +179,24 @@ The text is still in the editor: save it under another name in a folder you can 
     <message>
         <source>Storing the program: line %1 of %2</source>
         <translation>Сохранение программы: строка %1 из %2</translation>
+    </message>
+</context>
+<context>
+    <name>editor_marks</name>
+    <message numerus="yes">
+        <source>Warnings: %n (the lines are underlined in the editor)</source>
+        <translation>
+            <numerusform>%n предупреждение (строки подчёркнуты в редакторе)</numerusform>
+            <numerusform>%n предупреждения (строки подчёркнуты в редакторе)</numerusform>
+            <numerusform>%n предупреждений (строки подчёркнуты в редакторе)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>engine_transfers</name>
+    <message>
+        <source>The program text makes more than %1 steps: more than a program of this calculator can use. Nothing was stored.</source>
+        <translation>Текст программы даёт больше %1 шагов: больше, чем может занять программа этого калькулятора. Ничего не сохранено.</translation>
     </message>
 </context>
 </TS>

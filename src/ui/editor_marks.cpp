@@ -1,0 +1,74 @@
+#include "ui/editor_marks.h"
+
+#include <QCoreApplication>
+#include <QHelpEvent>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QToolTip>
+
+#include "ui/core_texts.h"
+
+namespace mk61x::ui {
+namespace {
+
+struct editor_marks {
+  Q_DECLARE_TR_FUNCTIONS(editor_marks)
+};
+
+QTextEdit::ExtraSelection underlined(const QTextCursor& line) {
+  QTextEdit::ExtraSelection selection;
+  selection.cursor = line;
+  selection.format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+  selection.format.setUnderlineColor(Qt::red);
+  return selection;
+}
+
+}  // namespace
+
+EditorMarks::EditorMarks(QPlainTextEdit& editor, std::vector<QWidget*> count_shown_on)
+    : QObject(&editor), editor_(editor), count_shown_on_(std::move(count_shown_on)) {
+  editor.viewport()->installEventFilter(this);
+}
+
+void EditorMarks::show(const std::vector<TextWarning>& warnings) {
+  marks_.clear();
+  count_ = static_cast<int>(warnings.size());
+  QTextDocument* document = editor_.document();
+  for (const TextWarning& warning : warnings) {
+    const QTextBlock block = document->findBlockByNumber(static_cast<int>(warning.line) - 1);
+    if (!block.isValid()) continue;
+    const QString text = warning_text(warning);
+    if (!marks_.empty() && marks_.back().line.block() == block) {
+      marks_.back().text += u'\n' + text;
+      continue;
+    }
+    QTextCursor line(block);
+    line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    marks_.push_back({line, text});
+  }
+  QList<QTextEdit::ExtraSelection> selections;
+  for (const Mark& mark : marks_) selections << underlined(mark.line);
+  editor_.setExtraSelections(selections);
+  const QString counted = count_ == 0 ? QString() : editor_marks::tr("Warnings: %n (the lines are underlined in the editor)", nullptr, count_);
+  for (QWidget* widget : count_shown_on_) widget->setToolTip(counted);
+}
+
+QString EditorMarks::tool_tip_at(int position) const {
+  const QTextBlock block = editor_.document()->findBlock(position);
+  for (const Mark& mark : marks_)
+    if (mark.line.block() == block) return mark.text;
+  return {};
+}
+
+bool EditorMarks::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == editor_.viewport() && event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = tool_tip_at(editor_.cursorForPosition(help->pos()).position());
+    if (text.isEmpty()) QToolTip::hideText();
+    else QToolTip::showText(help->globalPos(), text, editor_.viewport());
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace mk61x::ui

@@ -1,0 +1,46 @@
+#pragma once
+// The text check's warnings in the program editor: each warned line is underlined with a
+// wavy line (the text itself stays as typed, so saving, copying and the fetch button carry
+// plain lines), its warnings show as a tool tip when the mouse rests on it, and the number
+// of warnings shows as the tool tip of the editor's caption and of the step count. The
+// marks move with the text as the user edits it, until the next store.
+#include <QObject>
+#include <QTextCursor>
+#include <vector>
+
+#include "asm/text_warning.h"
+
+class QPlainTextEdit;
+class QWidget;
+
+namespace mk61x::ui {
+
+class EditorMarks : public QObject {
+  Q_OBJECT
+ public:
+  // `count_shown_on` get the count as their tool tip.
+  EditorMarks(QPlainTextEdit& editor, std::vector<QWidget*> count_shown_on);
+
+  // Replaces the marks: line n of the warnings is line n of the editor's text, counted from 1.
+  void show(const std::vector<TextWarning>& warnings);
+
+  int count() const { return count_; }
+  // The tool tip of the line that holds `position` of the editor's text, or nothing.
+  QString tool_tip_at(int position) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Mark {
+    QTextCursor line;  // the whole line, kept in place as the text changes
+    QString text;      // its warnings, one a line
+  };
+
+  QPlainTextEdit& editor_;
+  std::vector<QWidget*> count_shown_on_;
+  std::vector<Mark> marks_;
+  int count_ = 0;
+};
+
+}  // namespace mk61x::ui

@@ -68,12 +68,14 @@ struct Machine {
   EntryState entry;
   bool stop = false;
   bool error = false;
-  bool halt = false;           // the caller asked the run to end between two codes
-  bool at_breakpoint = false;  // the halt is the watched loop's, before a breakpoint step
-  ErrorPlace error_place;      // valid while `error` is set: the first cause, its step and code
+  bool halt = false;  // the caller asked the run to end between two codes
 
   std::uint32_t random_state = 0;  // КСЧ; kept from run to run
   MachineIo* io = nullptr;
+
+  // How the run ended, for its report; kept apart from the fields the loop reads every code.
+  bool at_breakpoint = false;  // the halt is the watched loop's, before a breakpoint step
+  ErrorPlace error_place;      // valid while `error` is set: the first cause, its step and code
 
   // The stack moves of the calculator.
   void lift() { move_value(t, z); move_value(z, y); move_value(y, x); }

@@ -41,10 +41,13 @@ class Breakpoints {
   std::bitset<kProgramCells> steps_;
 };
 
+// Whether a run is watched is settled when it starts (active()). During a watched run the
+// breakpoints may change between two codes (from onOutput or the message check, say); the
+// listener must not be replaced while it is being called.
 struct RunWatch {
   // Called after every executed code, once the overflow check after it has run, so the
   // machine shows X and Y as the code left them. It may call THIOrv61::request_interrupt(),
-  // which halts the run after this code. It must not change the watch itself.
+  // which halts the run after this code.
   std::function<void(const ExecutedCode&, const Machine&)> on_code;
   // The run halts before executing a step of this set, as an interrupt; never before the
   // first code of a run, so a run started on a breakpoint goes on from it.

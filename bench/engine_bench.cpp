@@ -1,6 +1,9 @@
 // Engine speed: each kernel run by the engine element and by its native loop in every
 // iteration. Reported: MK-61 steps per second, the time ratio interpreter ÷ native, and
-// the heap allocations while the loop runs.
+// the heap allocations while the loop runs. The same kernels also run watched, as a
+// debugger runs them: with a trace listener that counts the codes, or with a breakpoint
+// the kernel never reaches; those report the ratio to the plain run too, measured beside
+// them in every iteration.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -32,23 +35,39 @@ class LoopAllocations {
   std::uint64_t last_ = kNone;
 };
 
-void engine_kernel(benchmark::State& state, const Kernel& kernel) {
-  THIOrv61 engine;
-  StringList program(kernel.program);
-  StringList registers;
+enum class Watching { Nothing, Trace, Breakpoint };
+
+// An engine element wired to run a kernel's program on the given register list.
+void wire(THIOrv61& engine, const Kernel& kernel, StringList& program, StringList& registers) {
   engine.links.program = [&] { return &program; };
   engine.links.registers = [&] { return &registers; };
   engine.properties.angle_mode = kernel.angle_mode;
+}
+
+void engine_kernel(benchmark::State& state, const Kernel& kernel, Watching watching) {
+  THIOrv61 engine;
+  StringList program(kernel.program);
+  StringList registers;
+  wire(engine, kernel, program, registers);
   LoopAllocations loop_allocations;
   engine.limits.on_check = [&] { loop_allocations.check(); };
+  std::uint64_t traced = 0;
+  if (watching == Watching::Trace) engine.watch.on_code = [&](const ExecutedCode&, const Machine&) { ++traced; };
+  if (watching == Watching::Breakpoint) engine.watch.breakpoints.add(kProgramSteps - 1);
+
+  // The plain run beside a watched one.
+  THIOrv61 plain;
+  StringList plain_registers;
+  wire(plain, kernel, program, plain_registers);
 
   const NativeRegisters loaded = load_native_registers(kernel.registers);
-  double engine_seconds = 0, native_seconds = 0;
+  double engine_seconds = 0, native_seconds = 0, plain_seconds = 0;
   std::uint64_t steps = 0, run_allocations = 0, most_loop_allocations = 0;
   for (auto _ : state) {
     registers = StringList(kernel.registers);
     NativeRegisters native_registers = loaded;
     loop_allocations = {};
+    traced = 0;
 
     RunReport report;
     const std::uint64_t before = allocations();
@@ -59,6 +78,18 @@ void engine_kernel(benchmark::State& state, const Kernel& kernel) {
 
     if (report.end != RunEnd::Stop || native_x != engine.machine().x) {
       state.SkipWithError("the native loop does not compute what the engine computes");
+      break;
+    }
+    if (watching != Watching::Nothing) {
+      plain_registers = StringList(kernel.registers);
+      plain_seconds += seconds_of([&] { plain.doRun(); });
+      if (plain.machine().x != engine.machine().x) {
+        state.SkipWithError("the watched run does not compute what the plain run computes");
+        break;
+      }
+    }
+    if (watching == Watching::Trace && traced != report.steps_executed) {
+      state.SkipWithError("the listener did not see every code");
       break;
     }
     state.SetIterationTime(run);
@@ -74,13 +105,17 @@ void engine_kernel(benchmark::State& state, const Kernel& kernel) {
   state.counters["ratio_to_native"] = engine_seconds / native_seconds;
   state.counters["loop_allocs"] = static_cast<double>(most_loop_allocations);
   state.counters["run_allocs"] = static_cast<double>(run_allocations) / runs;
+  if (watching != Watching::Nothing) state.counters["ratio_to_plain"] = engine_seconds / plain_seconds;
 }
 
 const bool registered = [] {
-  for (const Kernel& kernel : kernels())
-    benchmark::RegisterBenchmark(("engine/" + kernel.name).c_str(), engine_kernel, kernel)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+  const std::pair<const char*, Watching> ways[] = {
+      {"", Watching::Nothing}, {"/traced", Watching::Trace}, {"/breakpoint", Watching::Breakpoint}};
+  for (const auto& [suffix, watching] : ways)
+    for (const Kernel& kernel : kernels())
+      benchmark::RegisterBenchmark(("engine/" + kernel.name + suffix).c_str(), engine_kernel, kernel, watching)
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond);
   return true;
 }();
 

@@ -109,6 +109,7 @@ void THIOrv61::start_run() {
   m.stop = false;
   m.error = false;
   m.halt = false;
+  m.at_breakpoint = false;
   resume_if_unchanged(program, registers);
 }
 
@@ -201,17 +202,21 @@ RunReport THIOrv61::execute_with_limits() {
   RunReport report;
   std::uint64_t budget = limits.step_budget;
   const std::uint64_t interval = std::max<std::uint64_t>(limits.check_interval, 1);
+  const bool watched = watch.active();
   while (true) {
-    const std::uint64_t done = execute(m, std::min(budget, interval));
+    const std::uint64_t codes = std::min(budget, interval);
+    const std::uint64_t done = watched ? execute(m, codes, watch) : execute(m, codes);
     report.steps_executed += done;
     budget -= done;
     if (m.stop) {
       report.end = m.error ? RunEnd::Error : RunEnd::Stop;
+      if (m.error) report.error = m.error_place;
       return report;
     }
     if (!m.halt && budget != 0 && limits.on_check) limits.on_check();
     if (m.halt || budget == 0) {
       report.end = RunEnd::Interrupted;
+      if (m.at_breakpoint) report.break_step = m.pc;
       return report;
     }
   }
@@ -224,7 +229,9 @@ void THIOrv61::request_interrupt() {
 RunReport THIOrv61::doRun() {
   if (running_) {
     request_interrupt();
-    return {RunEnd::Interrupted, 0};
+    RunReport nested;
+    nested.end = RunEnd::Interrupted;
+    return nested;
   }
   running_ = true;
   start_run();

@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "base/list_object.h"
+#include "engine/error_cause.h"
 #include "engine/machine.h"
+#include "engine/run_watch.h"
 #include "engine/tdata.h"
 
 namespace mk61x {
@@ -18,6 +21,9 @@ enum class RunEnd { Stop, Error, Interrupted };
 struct RunReport {
   RunEnd end = RunEnd::Stop;
   std::uint64_t steps_executed = 0;  // codes executed, exactly
+  std::optional<ErrorPlace> error;   // after an error: why, and which code failed
+  // After a halt before a breakpoint of the watch: that breakpoint, the step counter.
+  std::optional<std::uint16_t> break_step;
 };
 
 // Optional limits of a run, set by the caller that owns the loop (the window offers С/П
@@ -55,6 +61,9 @@ class THIOrv61 {
   Links links;
   Properties properties;
   RunLimits limits;
+  // A trace listener and breakpoints, for a debugger. A run without them goes through the
+  // plain loop, which pays nothing for them.
+  RunWatch watch;
 
   std::function<void(double x)> onStop;
   std::function<void(double x)> onError;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/code_table.h"
+#include "engine/error_cause.h"
 
 namespace mk61x {
 
@@ -26,6 +27,11 @@ class MachineIo {
 // 1E300 is the double nearest to it, the value a user types into a box: that value must
 // pass the check, and so it does, exactly.
 inline constexpr long double kLimit = 1e300;
+
+// 1E300 as the machine itself makes it, by digit entry or from a register text: the
+// extended value nearest to it, just below kLimit. The high codes F1-FF fail from here on.
+inline constexpr long double kMachineE300 = 1e300L;
+static_assert(kMachineE300 < kLimit);
 
 // Cell 12001 holds a code above FF: a skip past an operand at step 11999 lands there and
 // stops like an unassigned code, so nothing outside program memory is ever read.
@@ -67,11 +73,22 @@ struct Machine {
   std::uint32_t random_state = 0;  // КСЧ; kept from run to run
   MachineIo* io = nullptr;
 
+  // How the run ended, for its report; kept apart from the fields the loop reads every code.
+  bool at_breakpoint = false;  // the halt is the watched loop's, before a breakpoint step
+  ErrorPlace error_place;      // valid while `error` is set: the first cause, its step and code
+
   // The stack moves of the calculator.
   void lift() { move_value(t, z); move_value(z, y); move_value(y, x); }
   void drop() { move_value(y, z); move_value(z, t); }
   void save() { move_value(bx, x); }
   void close_entry() { entry.open = false; entry.exponent = false; }
+
+  // An operation fails: the run stops after this code. The first cause of the run is kept,
+  // so the overflow check after a failed operation does not replace the operation's own.
+  void fail(ErrorCause cause) {
+    if (!error) error_place.cause = cause;
+    error = true;
+  }
 };
 
 }  // namespace mk61x

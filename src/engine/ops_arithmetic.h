@@ -29,7 +29,7 @@ inline void multiply(Machine& m) { binary(m, [](long double y, long double x) { 
 inline void divide(Machine& m) {
   m.close_entry();
   if (m.x == 0) {
-    m.error = true;
+    m.fail(ErrorCause::DivisionByZero);
     return;
   }
   binary(m, [](long double y, long double x) { return y / x; });

@@ -57,8 +57,10 @@ inline void jump(Machine& m) {
 // A call stores its return step unless that step would lie at or past 12000, or all 61
 // return cells are in use: then it is an error and nothing is stored. It jumps either way.
 inline void call_to(Machine& m, unsigned target, unsigned return_step) {
-  if (return_step >= kProgramSteps || m.return_pointer >= kReturnCells) {
-    m.error = true;
+  if (return_step >= kProgramSteps) {
+    m.fail(ErrorCause::CallAtMemoryEnd);
+  } else if (m.return_pointer >= kReturnCells) {
+    m.fail(ErrorCause::ReturnStackFull);
   } else {
     m.returns[m.return_pointer++] = static_cast<std::uint16_t>(return_step);
   }

@@ -46,7 +46,7 @@ inline void digit(Machine& m, int d) {
 // 0A ".": X is read again only at the next digit.
 inline void point(Machine& m) {
   if (m.entry.exponent) {
-    m.error = true;
+    m.fail(ErrorCause::PointInExponent);
   } else if (m.entry.open) {
     m.entry.text.push_back('.');
   }

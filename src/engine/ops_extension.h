@@ -56,10 +56,10 @@ inline void output(Machine& m) {
 inline void check(Machine& m) {
   if (m.x > kLimit) {
     m.x = kLimit;
-    m.error = true;
+    m.fail(ErrorCause::CheckOutOfRange);
   } else if (m.x < -kLimit) {
     m.x = -kLimit;
-    m.error = true;
+    m.fail(ErrorCause::CheckOutOfRange);
   }
 }
 

@@ -12,7 +12,7 @@ namespace mk61x::ops {
 inline void power_of_ten(Machine& m) {
   m.close_entry();
   if (m.x > 300) {
-    m.error = true;
+    m.fail(ErrorCause::PowerOfTenTooLarge);
     return;
   }
   m.save();
@@ -29,7 +29,7 @@ inline long double log10_of_e() {
 inline void power_of_e(Machine& m) {
   m.close_entry();
   if (m.x * log10_of_e() > 300) {
-    m.error = true;
+    m.fail(ErrorCause::PowerOfETooLarge);
     return;
   }
   m.save();
@@ -40,7 +40,7 @@ inline void power_of_e(Machine& m) {
 inline void log10(Machine& m) {
   m.close_entry();
   if (m.x <= 0) {
-    m.error = true;
+    m.fail(ErrorCause::LgNotPositive);
     return;
   }
   m.save();
@@ -50,7 +50,7 @@ inline void log10(Machine& m) {
 inline void ln(Machine& m) {
   m.close_entry();
   if (m.x <= 0) {
-    m.error = true;
+    m.fail(ErrorCause::LnNotPositive);
     return;
   }
   m.save();
@@ -62,7 +62,7 @@ inline void arcsin(Machine& m) {
   m.close_entry();
   m.save();
   if (m.x > 1 || m.x < -1) {
-    m.error = true;
+    m.fail(ErrorCause::ArcsinOutOfRange);
     return;
   }
   m.x = math::from_radians(std::atan2(m.x, std::sqrt(1 - m.x * m.x)), m.angle);
@@ -72,7 +72,7 @@ inline void arccos(Machine& m) {
   m.close_entry();
   m.save();
   if (m.x > 1 || m.x < -1) {
-    m.error = true;
+    m.fail(ErrorCause::ArccosOutOfRange);
     return;
   }
   m.x = math::from_radians(std::atan2(std::sqrt(1 - m.x * m.x), m.x), m.angle);
@@ -104,7 +104,7 @@ inline void tan(Machine& m) {
   const long double a = math::to_radians(m.x, m.angle);
   const long double c = math::cosine(a);
   if (c == 0) {
-    m.error = true;
+    m.fail(ErrorCause::TangentCosineZero);
     return;
   }
   m.save();
@@ -115,7 +115,7 @@ inline void tan(Machine& m) {
 inline void square_root(Machine& m) {
   m.close_entry();
   if (m.x < 0) {
-    m.error = true;
+    m.fail(ErrorCause::SquareRootOfNegative);
     return;
   }
   m.save();
@@ -133,7 +133,7 @@ inline void square(Machine& m) {
 inline void reciprocal(Machine& m) {
   m.close_entry();
   if (m.x == 0) {
-    m.error = true;
+    m.fail(ErrorCause::ReciprocalOfZero);
     return;
   }
   m.save();
@@ -143,8 +143,12 @@ inline void reciprocal(Machine& m) {
 // 24 Fx^y: X^Y for X above 0 while the result stays within 1E300; Y keeps its value.
 inline void power(Machine& m) {
   m.close_entry();
-  if (m.x <= 0 || std::log2(m.x) / math::kLog2Of10 * m.y > 300) {
-    m.error = true;
+  if (m.x <= 0) {
+    m.fail(ErrorCause::PowerBaseNotPositive);
+    return;
+  }
+  if (std::log2(m.x) / math::kLog2Of10 * m.y > 300) {
+    m.fail(ErrorCause::PowerTooLarge);
     return;
   }
   m.save();

@@ -68,9 +68,10 @@ inline void indirect_recall(Machine& m, unsigned n) {
   move_value(m.x, m.reg[r]);
 }
 
-// F1-FF: nothing, except that X of 1E300 or more is an error. The entry stays open.
+// F1-FF: nothing, except that X of 1E300 or more is an error, also the 1E300 that digit
+// entry or a register text makes. The entry stays open.
 inline void high_unassigned(Machine& m) {
-  if (m.x >= kLimit) m.error = true;
+  if (m.x >= kMachineE300) m.fail(ErrorCause::HighCodeWithLargeX);
 }
 
 }  // namespace mk61x::ops

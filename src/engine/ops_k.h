@@ -18,14 +18,14 @@ inline void degrees_minutes_to_degrees(Machine& m) {
   m.close_entry();
   m.save();
   const long double f = Frac(m.x) * 100;
-  if (f >= 60) m.error = true;
+  if (f >= 60) m.fail(ErrorCause::MinutesOrSecondsOf60);
   m.x = Int(m.x) + f / 60;
 }
 
 // 27, 28, 29 K-, Kx, K:: always an error; the step counter moves on by two.
 inline void k_error(Machine& m) {
   m.close_entry();
-  m.error = true;
+  m.fail(ErrorCause::AlwaysErrorCode);
   ++m.pc;
 }
 
@@ -35,7 +35,7 @@ inline void degrees_minutes_seconds_to_degrees(Machine& m) {
   m.save();
   const long double minutes = Frac(m.x) * 100;
   const long double seconds = Frac(minutes) * 100;
-  if (minutes >= 60 || seconds >= 60) m.error = true;
+  if (minutes >= 60 || seconds >= 60) m.fail(ErrorCause::MinutesOrSecondsOf60);
   m.x = Int(m.x) + Int(minutes) / 60 + seconds / 3600;
 }
 

@@ -2,13 +2,20 @@
 #include <cstdint>
 
 #include "engine/machine.h"
+#include "engine/run_watch.h"
 
 namespace mk61x {
 
 // Executes codes from m.pc until the program stops (С/П, an unassigned code, an error),
 // m.halt is set by a handler inside the run, or `max_steps` codes have run. Returns the
 // number of codes executed. After a stop, m.stop is set and m.error tells whether it was
-// an error; otherwise the run halted between two codes and m.pc is the step of the next.
+// an error (m.error_place says which code failed and why); otherwise the run halted
+// between two codes and m.pc is the step of the next.
 std::uint64_t execute(Machine& m, std::uint64_t max_steps);
+
+// The same run, watched: `watch.on_code` (when set) sees every executed code, and the run
+// halts before a breakpoint step once it has executed a code (m.halt and m.at_breakpoint
+// set, m.pc the breakpoint). The machine ends exactly as execute() leaves it.
+std::uint64_t execute(Machine& m, std::uint64_t max_steps, const RunWatch& watch);
 
 }  // namespace mk61x

@@ -1,10 +1,14 @@
 #pragma once
 // Runs small program lists through the engine element the way the engine container wires
 // it: every link connected, start values as reals, lists as string lists.
+#include <gtest/gtest.h>
+
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "base/text_rules.h"
 #include "engine/hiOrv61.h"
 
 namespace mk61x::testing {
@@ -15,6 +19,25 @@ inline std::vector<std::string> items(const std::string& program) {
   std::vector<std::string> out;
   for (std::string item; in >> item;) out.push_back(item);
   return out;
+}
+
+// A program list kept in tests/engine/fixtures: one item per line, text after ";" a comment.
+inline std::vector<std::string> load_fixture(const std::string& name) {
+  std::ifstream in(std::string(MK61X_SOURCE_DIR) + "/tests/engine/fixtures/" + name);
+  EXPECT_TRUE(in) << name;
+  std::vector<std::string> items;
+  for (std::string line; std::getline(in, line);) {
+    const std::string_view item = trim(std::string_view(line).substr(0, line.find(';')));
+    if (!item.empty()) items.emplace_back(item);
+  }
+  return items;
+}
+
+// 30 register items, "0" but where `set` gives a value.
+inline std::vector<std::string> registers(std::initializer_list<std::pair<unsigned, std::string>> set) {
+  std::vector<std::string> r(30, "0");
+  for (const auto& [i, v] : set) r[i] = v;
+  return r;
 }
 
 struct Start {
@@ -54,6 +77,19 @@ class EngineHarness {
     return engine.doRun();
   }
   RunReport run(const std::string& program_text, const Start& s = {}) { return run(items(program_text), s); }
+
+  // The next run with the lists as the last run left them and the start values it ended
+  // with, as the window feeds them back after С/П: a run that was interrupted goes on.
+  RunReport run_on() {
+    start.x = engine.x();
+    start.y = engine.y();
+    start.z = engine.z();
+    start.t = engine.t();
+    start.bx = engine.bx();
+    start.step = engine.step();
+    outputs.clear();
+    return engine.doRun();
+  }
 
   const Machine& m() const { return engine.machine(); }
 

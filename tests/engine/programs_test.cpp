@@ -2,33 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 
 #include "engine_harness.h"
-#include "base/text_rules.h"
 
 namespace mk61x {
 namespace {
 using testing::EngineHarness;
+using testing::load_fixture;
+using testing::registers;
 using testing::Start;
-
-// A fixture holds one item per line; text after ";" is a comment.
-std::vector<std::string> load_fixture(const std::string& name) {
-  std::ifstream in(std::string(MK61X_SOURCE_DIR) + "/tests/engine/fixtures/" + name);
-  EXPECT_TRUE(in) << name;
-  std::vector<std::string> items;
-  for (std::string line; std::getline(in, line);) {
-    const std::string_view item = trim(std::string_view(line).substr(0, line.find(';')));
-    if (!item.empty()) items.emplace_back(item);
-  }
-  return items;
-}
-
-std::vector<std::string> registers(std::initializer_list<std::pair<unsigned, std::string>> set) {
-  std::vector<std::string> r(30, "0");
-  for (const auto& [i, v] : set) r[i] = v;
-  return r;
-}
 
 TEST(Programs, RunToTheirAnswers) {
   struct Case {

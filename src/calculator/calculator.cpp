@@ -4,6 +4,8 @@
 
 #include "asm/assembler.h"
 #include "asm/text_check.h"
+#include "base/text_rules.h"
+#include "text/mnemonic_table.h"
 #include "text/register_listing_builder.h"
 
 namespace mk61x {
@@ -14,6 +16,12 @@ BoxTexts RunOutcome::box_texts() const {
 }
 
 namespace {
+
+// The mnemonic column of the listing, without its spaces.
+std::string_view mnemonic_of(std::uint16_t code) {
+  static const MnemonicTable table;
+  return trim(table.entry(code));
+}
 
 std::vector<std::string> first_items(const std::vector<std::string>& items, std::size_t most) {
   return {items.begin(), items.begin() + static_cast<std::ptrdiff_t>(std::min(items.size(), most))};
@@ -122,8 +130,17 @@ RunOutcome Calculator::run(const RunRequest& request, RunIo& io) {
   const BoxTexts& b = request.boxes;
   const StartValues shown{TData(b.step), TData(b.x), TData(b.y), TData(b.z), TData(b.t), TData(b.bx)};
   container_.angle_mode = [angle = request.angle] { return TData(static_cast<std::int32_t>(angle)); };
-  container_.engine().limits.step_budget = request.step_budget;
+  THIOrv61& engine = container_.engine();
+  engine.limits.step_budget = request.step_budget;
+  engine.watch.breakpoints = request.breakpoints;
+  engine.watch.on_code = nullptr;
+  if (request.trace) {
+    engine.watch.on_code = [&io](const ExecutedCode& executed, const Machine& m) {
+      io.code_executed({executed.step, executed.code, executed.operand, mnemonic_of(executed.code), m.x, m.y});
+    };
+  }
   container_.run(shown, TData(request.datum.value_or(std::string())));
+  engine.watch.on_code = nullptr;
   io_ = nullptr;
 
   const RunReport& report = container_.engine().last_report();
@@ -136,7 +153,13 @@ RunOutcome Calculator::run(const RunRequest& request, RunIo& io) {
                      .t = container_.t(),
                      .bx = container_.bx(),
                      .registers = {},
-                     .register_count = container_.register_count()};
+                     .register_count = container_.register_count(),
+                     .error = std::nullopt,
+                     .break_step = report.break_step};
+  if (report.error) {
+    const ErrorPlace& place = *report.error;
+    outcome.error = RunError{place.cause, place.step, place.code, std::string(mnemonic_of(place.code))};
+  }
   {
     // The written-back lines take their places; lines past them stay as they were.
     const std::lock_guard lock(lists_);

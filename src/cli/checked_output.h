@@ -30,6 +30,7 @@ class CheckedOutput {
   bool flush();
 
   bool failed() const { return error_ != 0; }
+  int fd() const { return fd_; }
   // The line for stderr after a failure: the destination and the reason.
   std::string failure_message() const;
 

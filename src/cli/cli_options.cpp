@@ -29,6 +29,9 @@ struct OptionSpec {
   unsigned commands;
   bool takes_value;
   Apply apply;
+  // An option without a value of its own may still take one after "=" (--trace=FILE), never
+  // as the next word, so that the next word stays FILE.
+  bool value_after_equals = false;
 };
 
 bool all_digits(std::string_view text) {
@@ -61,6 +64,22 @@ std::string set_angle(CliOptions& o, std::string_view value) {
   else if (value == "deg") o.angle_mode = 1;
   else if (value == "grad") o.angle_mode = 2;
   else return "--angle is rad, grad or deg, not " + quoted(value);
+  return {};
+}
+
+std::string set_trace(CliOptions& o, std::string_view value) {
+  o.trace = true;
+  if (value.empty()) return {};
+  o.trace_file = std::string(value);
+  return {};
+}
+
+std::string add_break(CliOptions& o, std::string_view value) {
+  unsigned step = 0;
+  const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), step);
+  if (!all_digits(value) || ec != std::errc() || end != value.data() + value.size() || step > 12000)
+    return "--break needs a step from 0 to 12000, not " + quoted(value);
+  o.breaks.push_back(step);
   return {};
 }
 
@@ -98,6 +117,8 @@ constexpr OptionSpec kOptions[] = {
     {"no-warnings", kAll, false,
      [](CliOptions& o, std::string_view) { o.no_warnings = true; return std::string(); }},
     {"strict", kAll, false, [](CliOptions& o, std::string_view) { o.strict = true; return std::string(); }},
+    {"trace", kRun, false, set_trace, true},
+    {"break", kRun, true, add_break},
 };
 
 const OptionSpec* find_option(std::string_view name) {
@@ -156,8 +177,11 @@ ParseResult parse_command_line(std::span<const std::string_view> args) {
 
     std::string_view value;
     if (equals != std::string_view::npos) {
-      if (!spec->takes_value) return failure("option --" + std::string(name) + " takes no value");
+      if (!spec->takes_value && !spec->value_after_equals)
+        return failure("option --" + std::string(name) + " takes no value");
       value = body.substr(equals + 1);
+      if (value.empty() && spec->value_after_equals)
+        return failure("option --" + std::string(name) + "= needs a file name after the \"=\"");
     } else if (spec->takes_value) {
       // The next word is the value even when it starts with "-": --x -5 is a negative X.
       if (i + 1 >= args.size()) return failure("option --" + std::string(name) + " needs a value");

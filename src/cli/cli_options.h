@@ -42,6 +42,12 @@ struct CliOptions {
   // warning ends the program (exit code 2) before anything is printed or run.
   bool no_warnings = false;
   bool strict = false;
+
+  // run: every executed code on stderr (trace without a file) or into trace_file, one line a
+  // code; and the steps the run halts before, as С/П would.
+  bool trace = false;
+  std::optional<std::string> trace_file;
+  std::vector<unsigned> breaks;
 };
 
 struct ParseResult {

@@ -1,5 +1,10 @@
 #include "cli/commands.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -12,6 +17,7 @@
 #include "cli/result_output.h"
 #include "cli/run_io.h"
 #include "cli/source_file.h"
+#include "cli/trace_writer.h"
 #include "text/listing_builder.h"
 
 namespace mk61x::cli {
@@ -106,6 +112,8 @@ RunRequest run_request_of(const CliOptions& options) {
                    box(options.stack_texts[2]), box(options.stack_texts[3]), box(options.stack_texts[4])};
   request.angle = static_cast<AngleMode>(options.angle_mode);
   if (options.max_steps) request.step_budget = *options.max_steps;
+  request.trace = options.trace;
+  for (unsigned step : options.breaks) request.breakpoints.add(step);
   return request;
 }
 
@@ -134,18 +142,44 @@ int run_run_command(const CliOptions& options, CheckedOutput& out) {
   if (!warnings) return kExitUsage;
   if (options.regs_file && !load_registers(calculator, *options.regs_file, options)) return kExitUsage;
 
+  std::optional<CheckedOutput> trace_out;
+  if (options.trace) {
+    int fd = STDERR_FILENO;
+    if (options.trace_file) {
+      fd = open(options.trace_file->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+      if (fd < 0) {
+        std::cerr << "mk61x-cli: " << *options.trace_file << ": " << std::strerror(errno) << '\n';
+        return kExitUsage;
+      }
+    }
+    trace_out.emplace(fd, options.trace_file ? *options.trace_file : std::string("standard error"));
+  }
+  const auto close_trace = [&] {
+    if (!trace_out) return true;
+    const bool written = trace_out->flush();
+    if (options.trace_file) close(trace_out->fd());
+    return written;
+  };
+
   // Results nobody can take any more end the run.
   out.on_failure = [&calculator] { calculator.interrupt(); };
+  if (trace_out) trace_out->on_failure = [&calculator] { calculator.interrupt(); };
   const std::unique_ptr<RunResultWriter> results =
       options.json ? json_result_writer(out, options.no_warnings ? std::vector<TextWarning>() : *warnings)
                    : text_result_writer(out, options.normalised);
+  std::optional<TraceWriter> trace;
+  if (trace_out) trace.emplace(*trace_out, options.json);
   InputField input_field(options.inputs,
                          options.interactive ? terminal_prompt(options.file == kStandardInput) : InputField::Prompt());
-  TerminalIo io(input_field, *results);
+  TerminalIo io(input_field, *results, trace ? &*trace : nullptr);
   const InterruptSignal interrupt(calculator);
   const RunOutcome outcome = calculator.run(run_request_of(options), io);
   results->results(outcome);
   out.on_failure = nullptr;
+  if (!close_trace()) {
+    std::cerr << trace_out->failure_message() << '\n';
+    return kExitOutputFailed;
+  }
   return exit_code_of(outcome.end);
 }
 

@@ -20,6 +20,12 @@ constexpr BoxLine kStackLines[] = {
     {"T", "t", &BoxTexts::t}, {"Bx", "bx", &BoxTexts::bx},
 };
 
+// The code as the program list holds it: two hexadecimal digits, "13".
+std::string code_text(unsigned code) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  return {kDigits[(code >> 4) & 0xF], kDigits[code & 0xF]};
+}
+
 std::vector<std::string> register_view(const std::vector<std::string>& registers, bool normalised) {
   std::vector<std::string> lines;
   RegisterListingBuilder().build(StringList(registers), !normalised,
@@ -50,6 +56,12 @@ class TextResultWriter final : public RunResultWriter {
       out_.write_line(std::string(line.caption) + ": " + cp1251::to_utf8(boxes.*line.box));
     out_.write_line("Step: " + cp1251::to_utf8(boxes.step));
     out_.write_line("Status: " + std::string(status_word(outcome.end)));
+    if (outcome.error) {
+      const RunError& e = *outcome.error;
+      out_.write_line("Error: " + std::string(error_cause_text(e.cause)) + " at step " + std::to_string(e.step) + " (" +
+                      code_text(e.code) + " " + cp1251::to_utf8(e.mnemonic) + ")");
+    }
+    if (outcome.break_step) out_.write_line("Break: " + std::to_string(*outcome.break_step));
     write_lines(out_, register_view(outcome.registers, normalised_));
   }
 
@@ -86,11 +98,22 @@ class JsonResultWriter final : public RunResultWriter {
     member("registers", to_utf8(outcome.registers));
     member("register_count", outcome.register_count);
     member("steps_executed", outcome.steps_executed);
+    if (outcome.error) {
+      const RunError& e = *outcome.error;
+      nlohmann::ordered_json error;
+      error["cause"] = error_cause_id(e.cause);
+      error["text"] = error_cause_text(e.cause);
+      error["step"] = e.step;
+      error["code"] = code_text(e.code);
+      error["mnemonic"] = cp1251::to_utf8(e.mnemonic);
+      member("error", error);
+    }
+    if (outcome.break_step) member("break", *outcome.break_step);
     out_.write_line("}");
   }
 
  private:
-  void member(std::string_view key, const nlohmann::json& value) {
+  void member(std::string_view key, const nlohmann::ordered_json& value) {
     out_.write(",");
     out_.write(nlohmann::json(std::string(key)).dump());
     out_.write(":");

@@ -28,13 +28,16 @@ class RunResultWriter {
 };
 
 // "Output: V" lines as the run produces them; then the X, Y, Z, T, Bx, Step and Status
-// lines and the register view, «name:  value» per register, as stored (raw) or
-// normalised through the number conversions.
+// lines, "Error: CAUSE at step N (CODE MNEMONIC)" after an error, "Break: N" after a halt
+// before a breakpoint, and the register view, «name:  value» per register, as stored (raw)
+// or normalised through the number conversions.
 std::unique_ptr<RunResultWriter> text_result_writer(CheckedOutput& out, bool normalised);
 
 // One object on one line: "warnings" (the text check's, {"line", "id", "text"} each), then
 // "outputs" as the run produces them, then "status", "step", "x", "y", "z", "t", "bx",
-// "registers" (as the register list holds them), "register_count" and "steps_executed".
+// "registers" (as the register list holds them), "register_count" and "steps_executed";
+// after an error "error": {"cause" (its identifier), "text", "step", "code", "mnemonic"}, after
+// a halt before a breakpoint "break": N.
 std::unique_ptr<RunResultWriter> json_result_writer(CheckedOutput& out, const std::vector<TextWarning>& warnings);
 
 }  // namespace mk61x::cli

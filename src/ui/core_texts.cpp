@@ -29,6 +29,32 @@ constexpr std::array kTexts = {
                                              "file of this calculator can use")},
 };
 
+// Why a run stopped with an error (engine/error_cause.h), by the cause's identifier.
+constexpr std::array kCauseTexts = {
+    CoreText{"point_in_exponent", QT_TRANSLATE_NOOP("core_texts", "point during exponent entry")},
+    CoreText{"division_by_zero", QT_TRANSLATE_NOOP("core_texts", "division by zero")},
+    CoreText{"power_of_ten_too_large", QT_TRANSLATE_NOOP("core_texts", "10^X with X above 300")},
+    CoreText{"power_of_e_too_large", QT_TRANSLATE_NOOP("core_texts", "e^X beyond 1E300")},
+    CoreText{"lg_not_positive", QT_TRANSLATE_NOOP("core_texts", "lg of a value not above 0")},
+    CoreText{"ln_not_positive", QT_TRANSLATE_NOOP("core_texts", "ln of a value not above 0")},
+    CoreText{"arcsin_out_of_range", QT_TRANSLATE_NOOP("core_texts", "arcsine outside -1..1")},
+    CoreText{"arccos_out_of_range", QT_TRANSLATE_NOOP("core_texts", "arccosine outside -1..1")},
+    CoreText{"tangent_cosine_zero", QT_TRANSLATE_NOOP("core_texts", "tangent where the cosine is 0")},
+    CoreText{"square_root_of_negative", QT_TRANSLATE_NOOP("core_texts", "square root of a negative value")},
+    CoreText{"reciprocal_of_zero", QT_TRANSLATE_NOOP("core_texts", "1/X of 0")},
+    CoreText{"power_base_not_positive", QT_TRANSLATE_NOOP("core_texts", "X^Y with X not above 0")},
+    CoreText{"power_too_large", QT_TRANSLATE_NOOP("core_texts", "X^Y beyond 1E300")},
+    CoreText{"minutes_or_seconds_of_60", QT_TRANSLATE_NOOP("core_texts", "minutes or seconds of 60 or more")},
+    CoreText{"always_error_code", QT_TRANSLATE_NOOP("core_texts", "a code that always errs")},
+    CoreText{"overflow", QT_TRANSLATE_NOOP("core_texts", "X beyond 1E300 in magnitude")},
+    CoreText{"not_a_number", QT_TRANSLATE_NOOP("core_texts", "X is not a number")},
+    CoreText{"high_code_with_large_x", QT_TRANSLATE_NOOP("core_texts", "unassigned code with X of 1E300 or more")},
+    CoreText{"call_at_memory_end", QT_TRANSLATE_NOOP("core_texts", "call with a return step of 12000 or more")},
+    CoreText{"return_stack_full", QT_TRANSLATE_NOOP("core_texts", "return stack full")},
+    CoreText{"check_out_of_range", QT_TRANSLATE_NOOP("core_texts", "Check found X beyond 1E300")},
+};
+static_assert(kCauseTexts.size() == static_cast<std::size_t>(ErrorCause::Count), "one row per cause");
+
 // The text check's warnings (asm/text_warning.h), by the identifier of their kind; %1, %2, ...
 // stand for the warning's pieces, as in the core's own texts.
 constexpr std::array kWarningTexts = {
@@ -91,6 +117,11 @@ QString core_text(std::string_view identifier) {
   return row == nullptr ? to_qstring(identifier) : QCoreApplication::translate(kContext, row->source);
 }
 
+QString cause_text(ErrorCause cause) {
+  const CoreText* row = row_of(kCauseTexts, error_cause_id(cause));
+  return row == nullptr ? to_qstring(error_cause_text(cause)) : QCoreApplication::translate(kContext, row->source);
+}
+
 QString warning_text(const TextWarning& warning) {
   const CoreText* row = row_of(kWarningTexts, warning.id());
   if (row == nullptr) return to_qstring(warning.text);
@@ -117,6 +148,7 @@ QString system_reason(const QString& reason) {
 
 std::vector<std::string_view> core_text_identifiers() { return keys_of(kTexts); }
 std::vector<std::string_view> warning_identifiers() { return keys_of(kWarningTexts); }
+std::vector<std::string_view> cause_identifiers() { return keys_of(kCauseTexts); }
 std::vector<std::string_view> system_reasons() { return keys_of(kSystemReasons); }
 
 }  // namespace mk61x::ui

@@ -8,11 +8,15 @@
 #include <vector>
 
 #include "asm/text_warning.h"
+#include "engine/error_cause.h"
 
 namespace mk61x::ui {
 
 // The window's text for `identifier`; an identifier without a row is shown as it is.
 QString core_text(std::string_view identifier);
+
+// Why a run stopped with an error, in the window's language (by the cause's identifier).
+QString cause_text(ErrorCause cause);
 
 // A warning of the text check in the window's language: its kind's text, translated by the
 // kind's identifier, with the warning's pieces filled in.
@@ -27,6 +31,7 @@ QString system_reason(const QString& reason);
 // translated.
 std::vector<std::string_view> core_text_identifiers();
 std::vector<std::string_view> warning_identifiers();
+std::vector<std::string_view> cause_identifiers();
 std::vector<std::string_view> system_reasons();
 
 }  // namespace mk61x::ui

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QToolButton>
 #include <QToolTip>
 #include <algorithm>
@@ -18,6 +19,7 @@
 
 #include "base/resources.h"
 #include "base/text_rules.h"
+#include "ui/core_texts.h"
 #include "ui/hiOrvEdit.h"
 #include "ui/line_fit.h"
 #include "ui/qt_text.h"
@@ -42,6 +44,7 @@ MainWindow::MainWindow(QWidget* parent)
   controls_ = built.members;
   idle_during_run_ = std::move(built.idle_during_run);
   set_tab_order(std::move(built.tab_stops));
+  listing_marks_ = new ListingMarks(*controls_.listing_box);
   wire_controls();
   wire_text_builders();
   new LineFit(*controls_.register_editor);  // the editor's child
@@ -61,6 +64,18 @@ void MainWindow::set_tab_order(std::vector<std::pair<int, QWidget*>> stops) {
 
 void MainWindow::wire_controls() {
   const MainWindowControls& c = controls_;
+  // The debugging keys: F9 puts a breakpoint on the selected line of the listing or takes it
+  // away (so does a double click), F10 runs one code.
+  auto* toggle = new QShortcut(QKeySequence(Qt::Key_F9), this);
+  connect(toggle, &QShortcut::activated, this,
+          [this] { listing_marks_->toggle_breakpoint(controls_.listing_box->currentRow()); });
+  connect(c.listing_box, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { listing_marks_->toggle_breakpoint(controls_.listing_box->row(item)); });
+  auto* single_step = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(single_step, &QShortcut::activated, this, [this] {
+    latch_angle_mode();
+    emit single_step_requested();
+  });
   connect(c.run_button, &QPushButton::clicked, this, [this] {
     emit error_blinker_stop_requested();
     request_run();
@@ -102,6 +117,7 @@ RunRequest MainWindow::run_request() const {
     case 2: request.angle = AngleMode::Grads; break;
     default: request.angle = AngleMode::Radians; break;
   }
+  request.breakpoints = listing_marks_->breakpoints();
   return request;
 }
 
@@ -129,8 +145,28 @@ void MainWindow::show_run_end(const RunOutcome& outcome) {
                                                                            {StartCell::T, &boxes.t},
                                                                            {StartCell::Bx, &boxes.bx}}};
   for (const auto& [cell, text] : shown) show_start_value(cell, to_qstring(*text));
+  // The listing shows where the run stopped; a step past its last line selects nothing
+  // rather than leave the line of an earlier run selected.
+  if (outcome.step >= controls_.listing_box->count()) controls_.listing_box->setCurrentRow(-1);
+  listing_marks_->clear_error();
+  controls_.banner_label->setToolTip({});
   refresh_register_view();
+  if (outcome.error) {
+    // The failing code's line, and the blinking "Error", say why.
+    const RunError& e = *outcome.error;
+    const QString cause = error_description(e);
+    listing_marks_->mark_error(e.step, cause);
+    controls_.banner_label->setToolTip(cause);
+  }
   if (outcome.end == RunEnd::Error) emit error_blinker_start_requested();
+}
+
+QString MainWindow::error_description(const RunError& e) const {
+  return tr("%1 at step %2 (%3 %4)")
+      .arg(cause_text(e.cause))
+      .arg(e.step)
+      .arg(QStringLiteral("%1").arg(e.code, 2, 16, QChar(u'0')).toUpper())
+      .arg(to_qstring(e.mnemonic));
 }
 
 void MainWindow::wire_text_builders() {
@@ -171,6 +207,7 @@ void MainWindow::end_store_progress() {
 }
 
 void MainWindow::refresh_listing() {
+  listing_marks_->clear_error();
   controls_.listing_box->clear();
   listing_builder_.stop();
   emit error_blinker_stop_requested();
@@ -184,6 +221,7 @@ void MainWindow::build_listing() {
   QListWidget* box = controls_.listing_box;
   listing_builder_.build(StringList(calculator_.program_list()), options, append_to(calculator_.prepared_lines()),
                          [box](const std::string& line) { box->addItem(to_qstring(line)); });
+  listing_marks_->apply();
 }
 
 void MainWindow::refresh_register_view() {

@@ -16,6 +16,7 @@
 #include "calculator/paced_program_store.h"
 #include "text/listing_builder.h"
 #include "text/register_listing_builder.h"
+#include "ui/listing_marks.h"
 #include "ui/main_window_controls.h"
 #include "ui/qt_timer_service.h"
 
@@ -64,11 +65,14 @@ class MainWindow : public QWidget {
   // feeds "Input").
   const std::vector<QWidget*>& idle_during_run() const { return idle_during_run_; }
   Calculator& calculator() { return calculator_; }
+  ListingMarks& listing_marks() { return *listing_marks_; }
   PacedProgramStore& program_store() { return program_store_; }
 
  signals:
   // С/П, or Enter in the step box or a stack box: the same request, the boxes as typed.
   void run_requested();
+  // F10: one code from the step in the step box, the boxes as typed.
+  void single_step_requested();
   void error_blinker_start_requested();
   void error_blinker_stop_requested();
 
@@ -78,6 +82,8 @@ class MainWindow : public QWidget {
 
  private:
   void set_tab_order(std::vector<std::pair<int, QWidget*>> stops);
+  // "division by zero at step 3 (13 :)", in the window's language.
+  QString error_description(const RunError& error) const;
   void wire_controls();
   void wire_text_builders();
   void keep_outer_size();
@@ -94,6 +100,7 @@ class MainWindow : public QWidget {
   ListingBuilder listing_builder_;
   RegisterListingBuilder register_builder_;
   MainWindowControls controls_;
+  ListingMarks* listing_marks_ = nullptr;
   std::vector<QWidget*> idle_during_run_;
   std::optional<int> angle_mode_;  // empty until the first latch
 };

@@ -17,6 +17,7 @@ RunControl::RunControl(MainWindow& window)
   halt_key_.setEnabled(false);
   connect(&halt_key_, &QShortcut::activated, this, &RunControl::halt);
   connect(&window, &MainWindow::run_requested, this, &RunControl::run);
+  connect(&window, &MainWindow::single_step_requested, this, &RunControl::single_step);
 
   connect(&worker_, &RunWorker::value_taken, this,
           [this](int cell, const QString& text) { window_.show_start_value(static_cast<StartCell>(cell), text); });
@@ -47,6 +48,17 @@ void RunControl::run() {
   }
   RunRequest request = window_.run_request();
   request.step_budget = step_budget_;
+  start(request);
+}
+
+void RunControl::single_step() {
+  if (running_) return;
+  RunRequest request = window_.run_request();
+  request.step_budget = 1;
+  start(request);
+}
+
+void RunControl::start(const RunRequest& request) {
   enter_busy();
   running_ = true;
   worker_.start(request);

@@ -34,6 +34,9 @@ class RunControl : public QObject {
 
   // A run request from the window: a run, or during one, the request to halt it.
   void run();
+  // F10: exactly one code from the step in the step box; the stack, the step and the
+  // registers show as after any run. Nothing during a run.
+  void single_step();
   bool running() const { return running_; }
   // Every run halts after this many codes, as if С/П had been pressed; unlimited unless set.
   void set_step_budget(std::uint64_t budget) { step_budget_ = budget; }
@@ -54,6 +57,7 @@ class RunControl : public QObject {
     bool was_enabled;
   };
 
+  void start(const RunRequest& request);
   void halt();
   void output_ready();
   void show_latest_output();

@@ -38,6 +38,13 @@ class WindowLanguageTest : public QObject {
       const QString key = QString::fromUtf8(reason.data(), qsizetype(reason.size()));
       QTest::newRow(qPrintable(QStringLiteral("system: ") + key)) << key << system_reason(key);
     }
+    // Every cause of an error stop.
+    for (std::size_t c = 0; c < static_cast<std::size_t>(mk61x::ErrorCause::Count); ++c) {
+      const auto cause = static_cast<mk61x::ErrorCause>(c);
+      const QString key = mk61x::ui::to_qstring(mk61x::error_cause_text(cause));
+      QTest::newRow(qPrintable(QStringLiteral("cause: ") + mk61x::ui::to_qstring(mk61x::error_cause_id(cause))))
+          << key << mk61x::ui::cause_text(cause);
+    }
     // Every kind of warning the core knows, with its pieces filled in.
     for (const mk61x::WarningKindInfo& kind : mk61x::warning_kinds()) {
       const mk61x::TextWarning warning =

@@ -4,6 +4,90 @@
 <context>
     <name>core_texts</name>
     <message>
+        <source>point during exponent entry</source>
+        <translation>точка при наборе порядка</translation>
+    </message>
+    <message>
+        <source>division by zero</source>
+        <translation>деление на ноль</translation>
+    </message>
+    <message>
+        <source>10^X with X above 300</source>
+        <translation>10^X при X больше 300</translation>
+    </message>
+    <message>
+        <source>e^X beyond 1E300</source>
+        <translation>e^X больше 1E300</translation>
+    </message>
+    <message>
+        <source>lg of a value not above 0</source>
+        <translation>lg числа, не большего 0</translation>
+    </message>
+    <message>
+        <source>ln of a value not above 0</source>
+        <translation>ln числа, не большего 0</translation>
+    </message>
+    <message>
+        <source>arcsine outside -1..1</source>
+        <translation>арксинус вне -1..1</translation>
+    </message>
+    <message>
+        <source>arccosine outside -1..1</source>
+        <translation>арккосинус вне -1..1</translation>
+    </message>
+    <message>
+        <source>tangent where the cosine is 0</source>
+        <translation>тангенс там, где косинус равен 0</translation>
+    </message>
+    <message>
+        <source>square root of a negative value</source>
+        <translation>квадратный корень из отрицательного числа</translation>
+    </message>
+    <message>
+        <source>1/X of 0</source>
+        <translation>1/X от 0</translation>
+    </message>
+    <message>
+        <source>X^Y with X not above 0</source>
+        <translation>X^Y при X, не большем 0</translation>
+    </message>
+    <message>
+        <source>X^Y beyond 1E300</source>
+        <translation>X^Y больше 1E300</translation>
+    </message>
+    <message>
+        <source>minutes or seconds of 60 or more</source>
+        <translation>минуты или секунды 60 и больше</translation>
+    </message>
+    <message>
+        <source>a code that always errs</source>
+        <translation>команда, которая всегда даёт ошибку</translation>
+    </message>
+    <message>
+        <source>X beyond 1E300 in magnitude</source>
+        <translation>X по модулю больше 1E300</translation>
+    </message>
+    <message>
+        <source>X is not a number</source>
+        <translation>X — не число</translation>
+    </message>
+    <message>
+        <source>unassigned code with X of 1E300 or more</source>
+        <translation>неназначенная команда при X не меньше 1E300</translation>
+    </message>
+    <message>
+        <source>call with a return step of 12000 or more</source>
+        <translation>вызов с шагом возврата 12000 или больше</translation>
+    </message>
+    <message>
+        <source>return stack full</source>
+        <translation>стек возвратов заполнен</translation>
+    </message>
+    <message>
+        <source>Check found X beyond 1E300</source>
+        <translation>Check нашёл X больше 1E300</translation>
+    </message>
+    <message>
         <source>has more than 200000 lines: more than a program text or a register file of this calculator can use</source>
         <translation>больше 200000 строк: больше, чем может занять текст программы или файл регистров этого калькулятора</translation>
     </message>
@@ -177,6 +261,10 @@ The text is still in the editor: save it under another name in a folder you can 
 <context>
     <name>mk61x::ui::MainWindow</name>
     <message>
+        <source>%1 at step %2 (%3 %4)</source>
+        <translation>%1 в шаге %2 (%3 %4)</translation>
+    </message>
+    <message>
         <source>Storing the program: line %1 of %2</source>
         <translation>Сохранение программы: строка %1 из %2</translation>
     </message>
@@ -197,6 +285,13 @@ The text is still in the editor: save it under another name in a folder you can 
     <message>
         <source>The program text makes more than %1 steps: more than a program of this calculator can use. Nothing was stored.</source>
         <translation>Текст программы даёт больше %1 шагов: больше, чем может занять программа этого калькулятора. Ничего не сохранено.</translation>
+    </message>
+</context>
+<context>
+    <name>listing_marks</name>
+    <message>
+        <source>Breakpoint: a run stops before this step (F9 removes it)</source>
+        <translation>Точка останова: счёт останавливается перед этим шагом (F9 снимает её)</translation>
     </message>
 </context>
 </TS>

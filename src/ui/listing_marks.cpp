@@ -1,0 +1,62 @@
+#include "ui/listing_marks.h"
+
+#include <QCoreApplication>
+#include <QListWidget>
+
+namespace mk61x::ui {
+namespace {
+
+struct listing_marks {
+  Q_DECLARE_TR_FUNCTIONS(listing_marks)
+};
+
+const QColor kBreakpointText(160, 0, 0);
+const QColor kErrorGround(255, 190, 190);
+
+}  // namespace
+
+ListingMarks::ListingMarks(QListWidget& listing) : QObject(&listing), listing_(listing) {}
+
+void ListingMarks::toggle_breakpoint(int step) {
+  if (step < 0 || step > static_cast<int>(kStopStep)) return;
+  const auto at = static_cast<unsigned>(step);
+  if (breakpoints_.contains(at)) breakpoints_.remove(at);
+  else breakpoints_.add(at);
+  show_line(step);
+}
+
+void ListingMarks::mark_error(int step, const QString& cause) {
+  clear_error();
+  error_step_ = step;
+  error_cause_ = cause;
+  show_line(step);
+}
+
+void ListingMarks::clear_error() {
+  const std::optional<int> was = error_step_;
+  error_step_.reset();
+  error_cause_.clear();
+  if (was) show_line(*was);
+}
+
+void ListingMarks::apply() {
+  for (int step = 0; step < listing_.count(); ++step) show_line(step);
+}
+
+void ListingMarks::show_line(int step) {
+  QListWidgetItem* item = listing_.item(step);
+  if (item == nullptr) return;
+  const bool breakpoint = breakpoints_.contains(static_cast<unsigned>(step));
+  const bool error = error_step_ == step;
+  QFont font = listing_.font();
+  font.setBold(breakpoint);
+  item->setFont(font);
+  item->setForeground(breakpoint ? QBrush(kBreakpointText) : QBrush());
+  item->setBackground(error ? QBrush(kErrorGround) : QBrush());
+  QStringList tips;
+  if (error) tips << error_cause_;
+  if (breakpoint) tips << listing_marks::tr("Breakpoint: a run stops before this step (F9 removes it)");
+  item->setToolTip(tips.join(u'\n'));
+}
+
+}  // namespace mk61x::ui

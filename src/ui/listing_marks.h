@@ -1,0 +1,41 @@
+#pragma once
+// Marks on the listing's lines, never in their text (so Copy and the fetch button still
+// carry plain lines): breakpoint steps in bold dark red, toggled with F9 on the selected line
+// or by a double click, and the failing step of the last run on a red ground, its cause as
+// the line's tool tip. The listing is rebuilt at every refresh; the marks are put on again.
+#include <QObject>
+#include <QString>
+#include <optional>
+
+#include "engine/run_watch.h"
+
+class QListWidget;
+
+namespace mk61x::ui {
+
+class ListingMarks : public QObject {
+  Q_OBJECT
+ public:
+  explicit ListingMarks(QListWidget& listing);
+
+  // Line n of the listing is step n.
+  void toggle_breakpoint(int step);
+  const Breakpoints& breakpoints() const { return breakpoints_; }
+
+  void mark_error(int step, const QString& cause);
+  void clear_error();
+  std::optional<int> error_step() const { return error_step_; }
+
+  // Puts the marks on the lines as the listing holds them now.
+  void apply();
+
+ private:
+  void show_line(int step);
+
+  QListWidget& listing_;
+  Breakpoints breakpoints_;
+  std::optional<int> error_step_;
+  QString error_cause_;
+};
+
+}  // namespace mk61x::ui

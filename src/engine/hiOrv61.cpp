@@ -91,8 +91,10 @@ void THIOrv61::start_run() {
   m.z = pull_real(links.z, properties.z);
   m.y = pull_real(links.y, properties.y);
   m.x = pull_real(links.x, properties.x);
-  // Kept modulo 65536; a start beyond the program goes to step 12000, which holds С/П.
-  const auto step = static_cast<std::uint16_t>(pull_integer(links.step, properties.step));
+  // Kept modulo 65536, the whole value; a start beyond the program goes to step 12000,
+  // which holds С/П.
+  const std::uint16_t step =
+      links.step ? links.step().to_uint16_wrapping() : static_cast<std::uint16_t>(properties.step);
   m.pc = std::min<std::uint16_t>(step, kStopStep);
 
   ListObject* registers = links.registers ? links.registers() : nullptr;

@@ -28,6 +28,40 @@ std::int32_t TData::to_integer() const {
   return 0;
 }
 
+namespace {
+
+// The leading sign and digits of a text, modulo 65536, without a bound on their number.
+std::uint16_t leading_integer_wrapping(std::string_view text) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+    negative = text[0] == '-';
+    i = 1;
+  }
+  std::uint16_t value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+    value = static_cast<std::uint16_t>(value * 10u + static_cast<unsigned>(text[i] - '0'));
+  return negative ? static_cast<std::uint16_t>(0u - value) : value;
+}
+
+}  // namespace
+
+std::uint16_t TData::to_uint16_wrapping() const {
+  switch (kind()) {
+    case Kind::Empty: return 0;
+    case Kind::Integer: return static_cast<std::uint16_t>(std::get<std::int32_t>(value_));
+    case Kind::Real: {
+      const double value = std::get<double>(value_);
+      if (!std::isfinite(value)) return static_cast<std::uint16_t>(round_to_int32(value));
+      // Whole doubles are exact: the remainder of the rounded value is exact too.
+      const double remainder = std::fmod(std::nearbyint(value), 65536.0);
+      return static_cast<std::uint16_t>(static_cast<std::int32_t>(remainder));
+    }
+    case Kind::Text: return leading_integer_wrapping(std::get<std::string>(value_));
+  }
+  return 0;
+}
+
 double TData::to_real() const {
   switch (kind()) {
     case Kind::Empty: return 0.0;

@@ -25,6 +25,10 @@ class TData {
   std::int32_t to_integer() const;
   // Real: a text by the text-to-number rule, empty as 0.
   double to_real() const;
+  // The whole value modulo 65536, as the 16-bit step counter keeps it: a text by its
+  // leading sign and digits however many, a real rounded to nearest with ties to even (NaN
+  // gives 0, the infinities the ends of the 32-bit range), empty as 0.
+  std::uint16_t to_uint16_wrapping() const;
   // Text: an integer in decimal, a real by the number-to-text rule, empty as "".
   std::string to_text() const;
 

@@ -71,7 +71,10 @@ TEST_P(StartStep, StartsWhereTheStepBoxSays) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, StartStep,
                          ::testing::Values(StepCase{"0", "1"}, StepCase{"3", "4"}, StepCase{"007", "8"},
-                                           StepCase{"12000", "12001"}, StepCase{"99999", "12001"}));
+                                           StepCase{"12000", "12001"}, StepCase{"99999", "12001"},
+                                           // The whole value modulo 65536, however long the text.
+                                           StepCase{"65536", "1"}, StepCase{"65539", "4"},
+                                           StepCase{"2147483648", "1"}, StepCase{"4294967299", "4"}));
 
 TEST(AngleUnit, ChoosesHowSineReadsX) {
   const struct {

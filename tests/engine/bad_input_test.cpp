@@ -200,7 +200,12 @@ TEST(BadStartValues, StartStepsOfEveryKind) {
       {TData(2.5), 3},                 // ties to even: 2
       {TData(-0.0), 1},
       {TData("1e5"), 2},               // a text by its leading digits: 1
-      {TData("99999999999"), 12001},
+      {TData("99999999999"), 12001},  // 59391 modulo 65536: past the program
+      {TData("2147483648"), 1},        // 2^31: 0 modulo 65536, not the end of the 32-bit range
+      {TData("4294967296"), 1},
+      {TData("65548"), 13},            // 12 modulo 65536
+      {TData("-65535"), 2},            // 1 modulo 65536
+      {TData(65548.0), 13},
       {TData("-0"), 1},
       {TData(" 3"), 1},                // a leading space gives 0
   };

@@ -1,9 +1,11 @@
-// Engine speed: each kernel run by the engine element and by its native loop in every
-// iteration. Reported: MK-61 steps per second, the time ratio interpreter ÷ native, and
-// the heap allocations while the loop runs. The same kernels also run watched, as a
-// debugger runs them: with a trace listener that counts the codes, or with a breakpoint
-// the kernel never reaches; those report the ratio to the plain run too, measured beside
-// them in every iteration.
+// Engine speed: each kernel run by the engine element and by its three native loops in
+// every iteration. Reported: MK-61 steps per second, the time ratio interpreter ÷ each
+// native loop (ratio_semantic is the one the goals are set against: the program's own
+// semantics in their fastest exact native form; ratio_native the loop as first written;
+// ratio_plain an integer-counted loop, for context), and the heap allocations while the
+// loop runs. The same kernels also run watched, as a debugger runs them: with a trace
+// listener that counts the codes, or with a breakpoint the kernel never reaches; those
+// report the ratio to the unwatched run too, measured beside them in every iteration.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -55,17 +57,17 @@ void engine_kernel(benchmark::State& state, const Kernel& kernel, Watching watch
   if (watching == Watching::Trace) engine.watch.on_code = [&](const ExecutedCode&, const Machine&) { ++traced; };
   if (watching == Watching::Breakpoint) engine.watch.breakpoints.add(kProgramSteps - 1);
 
-  // The plain run beside a watched one.
-  THIOrv61 plain;
-  StringList plain_registers;
-  wire(plain, kernel, program, plain_registers);
+  // The unwatched run beside a watched one.
+  THIOrv61 unwatched;
+  StringList unwatched_registers;
+  wire(unwatched, kernel, program, unwatched_registers);
 
   const NativeRegisters loaded = load_native_registers(kernel.registers);
-  double engine_seconds = 0, native_seconds = 0, plain_seconds = 0;
+  double engine_seconds = 0, unwatched_seconds = 0;
+  double native_seconds[3] = {};
   std::uint64_t steps = 0, run_allocations = 0, most_loop_allocations = 0;
   for (auto _ : state) {
     registers = StringList(kernel.registers);
-    NativeRegisters native_registers = loaded;
     loop_allocations = {};
     traced = 0;
 
@@ -73,18 +75,23 @@ void engine_kernel(benchmark::State& state, const Kernel& kernel, Watching watch
     const std::uint64_t before = allocations();
     const double run = seconds_of([&] { report = engine.doRun(); });
     run_allocations += allocations() - before;
-    long double native_x = 0;
-    const double native = seconds_of([&] { native_x = kernel.native(native_registers); });
-
-    if (report.end != RunEnd::Stop || native_x != engine.machine().x) {
-      state.SkipWithError("the native loop does not compute what the engine computes");
+    bool same_work = report.end == RunEnd::Stop;
+    const NativeLoop loops[3] = {kernel.native, kernel.semantic, kernel.plain};
+    for (int k = 0; k < 3; ++k) {
+      NativeRegisters native_registers = loaded;
+      long double native_x = 0;
+      native_seconds[k] += seconds_of([&] { native_x = loops[k](native_registers); });
+      same_work = same_work && native_x == engine.machine().x;
+    }
+    if (!same_work) {
+      state.SkipWithError("a native loop does not compute what the engine computes");
       break;
     }
     if (watching != Watching::Nothing) {
-      plain_registers = StringList(kernel.registers);
-      plain_seconds += seconds_of([&] { plain.doRun(); });
-      if (plain.machine().x != engine.machine().x) {
-        state.SkipWithError("the watched run does not compute what the plain run computes");
+      unwatched_registers = StringList(kernel.registers);
+      unwatched_seconds += seconds_of([&] { unwatched.doRun(); });
+      if (unwatched.machine().x != engine.machine().x) {
+        state.SkipWithError("the watched run does not compute what the unwatched run computes");
         break;
       }
     }
@@ -94,18 +101,19 @@ void engine_kernel(benchmark::State& state, const Kernel& kernel, Watching watch
     }
     state.SetIterationTime(run);
     engine_seconds += run;
-    native_seconds += native;
     steps += report.steps_executed;
     most_loop_allocations = std::max(most_loop_allocations, loop_allocations.count());
   }
   const auto runs = static_cast<double>(state.iterations());
   state.counters["steps_per_s"] = static_cast<double>(steps) / engine_seconds;
   state.counters["ns_per_step"] = engine_seconds * 1e9 / static_cast<double>(steps);
-  state.counters["native_ms"] = native_seconds * 1e3 / runs;
-  state.counters["ratio_to_native"] = engine_seconds / native_seconds;
+  state.counters["semantic_ms"] = native_seconds[1] * 1e3 / runs;
+  state.counters["ratio_native"] = engine_seconds / native_seconds[0];
+  state.counters["ratio_semantic"] = engine_seconds / native_seconds[1];
+  state.counters["ratio_plain"] = engine_seconds / native_seconds[2];
   state.counters["loop_allocs"] = static_cast<double>(most_loop_allocations);
   state.counters["run_allocs"] = static_cast<double>(run_allocations) / runs;
-  if (watching != Watching::Nothing) state.counters["ratio_to_plain"] = engine_seconds / plain_seconds;
+  if (watching != Watching::Nothing) state.counters["ratio_to_unwatched"] = engine_seconds / unwatched_seconds;
 }
 
 const bool registered = [] {

@@ -2,7 +2,8 @@
 # Builds a Release tree in build-bench and runs the benchmarks: the engine kernels against
 # their native loops, loading and write-back against one pass of the loop, the text side
 # against copying lines (mk61x-bench; arguments go to it, e.g. --benchmark_filter=engine/),
-# then mk61x-cli as a whole process on a long run and on a short one.
+# then mk61x-cli as a whole process on a long run and on a short one, and ten runs of the
+# kernel (a′) loop with their spread.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -50,3 +51,20 @@ for case in "bench/cli/hundred_million_steps.61 3" "bench/cli/ten_steps.61 20"; 
   read -r best mean < <(wall_times "$runs" "$cli" run "$file" --hex --max-steps 1000000000)
   report "run $file --hex" "$steps" "$best" "$mean" "$runs"
 done
+
+# Kernel (a′), П-x1 П-x2 + x-П1 FL0 with R0 = 10^7: ten whole-process runs, their median and
+# their spread (slowest ÷ fastest), and the same run traced to /dev/null.
+times=()
+for ((i = 0; i < 10; i++)); do
+  start=$(date +%s%N)
+  "$cli" run bench/cli/fifty_million_steps.61 --hex >/dev/null
+  times+=($(($(date +%s%N) - start)))
+done
+steps=$(steps_of bench/cli/fifty_million_steps.61)
+printf '%s\n' "${times[@]}" | sort -n | awk -v s="$steps" -v f="run bench/cli/fifty_million_steps.61 --hex" '
+  { t[NR] = $1 } END {
+    median = (t[5] + t[6]) / 2
+    printf "  %-44s %10s steps  median %7.1f ms  spread %.2f of 10 runs  %6.1f M steps/s\n", f, s, median / 1e6,
+      t[10] / t[1], s / median * 1e3 }'
+read -r best mean < <(wall_times 3 "$cli" run bench/cli/fifty_million_steps.61 --hex --max-steps 5000000 --trace=/dev/null)
+report "the same, --trace=/dev/null, 5 000 000 steps" 5000000 "$best" "$mean" 3

@@ -33,6 +33,7 @@ void load_and_write_back(benchmark::State& state) {
     Machine machine = engine.machine();
     machine.pc = 0;
     machine.stop = false;
+    prepare_run(machine);
     const double loop = seconds_of([&] { loop_steps = execute(machine, UINT64_MAX); });
     if (!machine.stop || machine.error || machine.pc != kStopStep + 1) {
       state.SkipWithError("the program did not run straight through to step 12000");

@@ -52,4 +52,9 @@ inline constexpr unsigned kRegisters = 1200;       // R0..R1199 are loaded
 inline constexpr unsigned kSpareRegister = 1200;   // reached only by clamped addressing
 inline constexpr unsigned kReturnCells = 61;
 
+// Program memory: steps 0 to 12000, and cell 12001, which holds a code above FF: a skip
+// past an operand at step 11999 lands there and stops like an unassigned code, so nothing
+// outside program memory is ever read.
+inline constexpr unsigned kProgramCells = kStopStep + 2;
+
 }  // namespace mk61x

@@ -47,6 +47,66 @@ inline std::int64_t R(long double v) {
   return std::llrint(v);  // the default rounding mode: to nearest, ties to even
 }
 
+// The loop and address registers are read and written in memory, by their bits: R(v) of a
+// register takes no trip through the FPU, and neither does the whole number written back.
+// Both give exactly what R(v) above and the conversion of a whole number give.
+struct ValueBits {
+  std::uint64_t significand;   // with the explicit leading bit
+  std::uint16_t sign_exponent; // the sign in the top bit, then the biased binary exponent
+};
+
+inline ValueBits bits_of(const long double& cell) {
+  ValueBits b;
+  std::memcpy(&b.significand, &cell, sizeof b.significand);
+  std::memcpy(&b.sign_exponent, reinterpret_cast<const char*>(&cell) + sizeof b.significand, sizeof b.sign_exponent);
+  return b;
+}
+
+inline bool is_nan(ValueBits b) { return (b.sign_exponent & 0x7FFF) == 0x7FFF && (b.significand << 1) != 0; }
+
+// R(v) of a register, as R() gives it.
+inline std::int64_t R_of_register(const long double& cell) {
+  if constexpr (std::numeric_limits<long double>::digits != 64 || std::endian::native != std::endian::little) {
+    return R(cell);
+  } else {
+    const ValueBits b = bits_of(cell);
+    const bool negative = b.sign_exponent & 0x8000;
+    // |v| = significand · 2^-fraction_bits.
+    const int fraction_bits = 16383 + 63 - (b.sign_exponent & 0x7FFF);
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+    if (fraction_bits >= 1 && fraction_bits <= 63) [[likely]] {
+      const std::uint64_t whole = b.significand >> fraction_bits;
+      const std::uint64_t rest = b.significand << (64 - fraction_bits);
+      // To nearest, a tie to the even neighbour. Below 2^63 in magnitude before rounding,
+      // at most 2^63 after it.
+      const std::uint64_t rounded = whole + ((rest > kHalf) | ((rest == kHalf) & whole));
+      if (rounded == kHalf) return negative ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+      return negative ? -static_cast<std::int64_t>(rounded) : static_cast<std::int64_t>(rounded);
+    }
+    if (fraction_bits == 64) return b.significand > kHalf ? (negative ? -1 : 1) : 0;  // 1/2 <= |v| < 1
+    if (fraction_bits > 64) return 0;                                                // |v| < 1/2, 0, denormals
+    if (is_nan(b)) return 0;
+    return negative ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+  }
+}
+
+// A register takes the whole number v, the same bits as static_cast<long double>(v).
+inline void set_whole(long double& cell, std::uint64_t v) {
+  if constexpr (std::numeric_limits<long double>::digits != 64 || std::endian::native != std::endian::little) {
+    cell = static_cast<long double>(v);
+  } else {
+    std::uint64_t significand = 0;
+    std::uint16_t sign_exponent = 0;
+    if (v != 0) {
+      const int lead = std::countl_zero(v);
+      significand = v << lead;
+      sign_exponent = static_cast<std::uint16_t>(16383 + 63 - lead);
+    }
+    std::memcpy(&cell, &significand, sizeof significand);
+    std::memcpy(reinterpret_cast<char*>(&cell) + sizeof significand, &sign_exponent, sizeof sign_exponent);
+  }
+}
+
 inline long double to_radians(long double a, AngleUnit unit) {
   switch (unit) {
     case AngleUnit::Degrees: return a / 180 * kPi;

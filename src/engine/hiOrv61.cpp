@@ -113,6 +113,7 @@ void THIOrv61::start_run() {
   m.halt = false;
   m.at_breakpoint = false;
   resume_if_unchanged(program, registers);
+  prepare_run(m);
 }
 
 void THIOrv61::keep_for_resume(ListObject* program, ListObject* registers) {

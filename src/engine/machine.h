@@ -1,14 +1,15 @@
 #pragma once
 // The machine one run executes on: program memory, registers, return stack, the stack
-// registers and the digit-entry state. The operations (ops_*.h) act on it; the run loop
-// (run_loop.cpp) fetches codes and dispatches them.
+// registers and the digit-entry state, as they are between two stretches of the run loop.
+// While the loop runs, it keeps the stack registers, the entry flags and the step counter
+// in a RunState of its own (run_state.h), which the operations (ops_*.h) act on.
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <string>
 
 #include "engine/code_table.h"
+#include "engine/decoded_program.h"
 #include "engine/error_cause.h"
 
 namespace mk61x {
@@ -33,19 +34,13 @@ inline constexpr long double kLimit = 1e300;
 inline constexpr long double kMachineE300 = 1e300L;
 static_assert(kMachineE300 < kLimit);
 
-// Cell 12001 holds a code above FF: a skip past an operand at step 11999 lands there and
-// stops like an unassigned code, so nothing outside program memory is ever read.
-inline constexpr unsigned kProgramCells = kStopStep + 2;
+// The code in cell 12001 (code_table.h), and the two codes the loader fills with.
 inline constexpr std::uint16_t kBeyondMemoryCode = 0x100;
 inline constexpr std::uint16_t kStopCode = 0x50;
 inline constexpr std::uint16_t kNoOperationCode = 0x54;
 
-// A value moved from one register to another without arithmetic: its 10 bytes copied as 8
-// and 2, since the FPU's own 80-bit loads and stores cost many times that, and the FPU's
-// next load of the value, in the same two parts, is fed straight from such a copy.
-// Bit for bit the same value.
+// The bytes of a value: the 80-bit format's 10, without the padding after them.
 inline constexpr std::size_t kValueBytes = std::numeric_limits<long double>::digits == 64 ? 10 : sizeof(long double);
-inline void move_value(long double& to, const long double& from) { std::memcpy(&to, &from, kValueBytes); }
 
 struct EntryState {
   bool open = true;            // the next digit continues the number in X
@@ -59,6 +54,12 @@ struct EntryState {
 struct Machine {
   std::array<std::uint16_t, kProgramCells> program;
   std::array<long double, kRegisters + 1> reg;  // R1200 is the spare register
+  // Made from `program` and `reg` by prepare_run() (run_loop.h) when a run starts.
+  DecodedProgram decoded;
+  // Every register lies within ±1E300 (and is a number). The loop keeps it so: it stores
+  // only values that passed the overflow check, and whole numbers in the loop and address
+  // registers; so a recall needs no check of its own.
+  bool registers_within_limit = false;
   std::array<std::uint16_t, kReturnCells> returns;
   std::uint8_t return_pointer = 0;
 
@@ -76,19 +77,6 @@ struct Machine {
   // How the run ended, for its report; kept apart from the fields the loop reads every code.
   bool at_breakpoint = false;  // the halt is the watched loop's, before a breakpoint step
   ErrorPlace error_place;      // valid while `error` is set: the first cause, its step and code
-
-  // The stack moves of the calculator.
-  void lift() { move_value(t, z); move_value(z, y); move_value(y, x); }
-  void drop() { move_value(y, z); move_value(z, t); }
-  void save() { move_value(bx, x); }
-  void close_entry() { entry.open = false; entry.exponent = false; }
-
-  // An operation fails: the run stops after this code. The first cause of the run is kept,
-  // so the overflow check after a failed operation does not replace the operation's own.
-  void fail(ErrorCause cause) {
-    if (!error) error_place.cause = cause;
-    error = true;
-  }
 };
 
 }  // namespace mk61x

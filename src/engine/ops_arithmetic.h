@@ -1,63 +1,71 @@
 #pragma once
 // The stack operations and the four arithmetic operations: 0F, 10-14, 20, 25.
+#include <utility>
+
 #include "engine/engine_math.h"
-#include "engine/machine.h"
+#include "engine/run_state.h"
 
 namespace mk61x::ops {
 
 // 0F FBx: X takes the previous X; the stack lifts.
-inline void recall_bx(Machine& m) {
-  m.close_entry();
-  m.lift();
-  m.x = m.bx;
+inline Flow recall_bx(RunState& c) {
+  c.close_entry();
+  c.lift();
+  return c.set_x(c.bx);
 }
 
 // 10-12: X = Y op X; the stack drops and Bx keeps the old X.
 template <typename Op>
-inline void binary(Machine& m, Op op) {
-  m.close_entry();
-  m.save();
-  m.x = op(m.y, m.x);
-  m.drop();
+inline Flow binary(RunState& c, Op op) {
+  c.close_entry();
+  c.save();
+  const long double result = op(c.y, c.x);
+  c.drop();
+  return c.set_x(result);
 }
 
-inline void add(Machine& m) { binary(m, [](long double y, long double x) { return y + x; }); }
-inline void subtract(Machine& m) { binary(m, [](long double y, long double x) { return y - x; }); }
-inline void multiply(Machine& m) { binary(m, [](long double y, long double x) { return y * x; }); }
+inline long double plus(long double y, long double x) { return y + x; }
+inline long double minus(long double y, long double x) { return y - x; }
+inline long double times(long double y, long double x) { return y * x; }
+inline long double over(long double y, long double x) { return y / x; }
+
+inline Flow add(RunState& c) { return binary(c, plus); }
+inline Flow subtract(RunState& c) { return binary(c, minus); }
+inline Flow multiply(RunState& c) { return binary(c, times); }
 
 // 13: division by zero stops the run with X, Y and Bx as they were.
-inline void divide(Machine& m) {
-  m.close_entry();
-  if (m.x == 0) {
-    m.fail(ErrorCause::DivisionByZero);
-    return;
-  }
-  binary(m, [](long double y, long double x) { return y / x; });
+inline Flow divide(RunState& c) {
+  c.close_entry();
+  if (c.x == 0) return c.fail(ErrorCause::DivisionByZero);
+  return binary(c, over);
 }
 
 // 14 <->.
-inline void swap(Machine& m) {
-  m.close_entry();
-  m.save();
-  std::swap(m.x, m.y);
+inline Flow swap(RunState& c) {
+  c.close_entry();
+  c.save();
+  std::swap(c.x, c.y);
+  return c.check_x();
 }
 
 // 20 Fpi: lifts; Bx keeps its value.
-inline void push_pi(Machine& m) {
-  m.close_entry();
-  m.lift();
-  m.x = math::kPi;
+inline Flow push_pi(RunState& c) {
+  c.close_entry();
+  c.lift();
+  c.x = math::kPi;
+  return Flow::Next;
 }
 
 // 25 F@: the stack turns round, the old X going to T.
-inline void rotate(Machine& m) {
-  m.close_entry();
-  m.save();
-  const long double old_x = m.x;
-  m.x = m.y;
-  m.y = m.z;
-  m.z = m.t;
-  m.t = old_x;
+inline Flow rotate(RunState& c) {
+  c.close_entry();
+  c.save();
+  const long double old_x = c.x;
+  c.x = c.y;
+  c.y = c.z;
+  c.z = c.t;
+  c.t = old_x;
+  return c.check_x();
 }
 
 }  // namespace mk61x::ops

@@ -2,108 +2,118 @@
 // Direct registers and control flow, 40-6F: stores, recalls, С/П, jumps, calls, returns,
 // conditional jumps and the loops FL0-FL3.
 //
-// The loop has already moved the step counter past the code, so `m.pc` is the operand
-// cell of a two-cell code; "skip" steps past it.
-#include <algorithm>
+// The loop has already moved the step counter past the code, so `c.pc` is the operand
+// cell of a two-cell code; "skip" steps past it. Register numbers and jump targets come
+// decoded and clamped (decoded_program.h): above the machine's range they are step 12000
+// (which holds С/П) or the spare register R1200.
 #include <cstdint>
 
 #include "engine/engine_math.h"
-#include "engine/machine.h"
+#include "engine/run_state.h"
 
 namespace mk61x::ops {
 
-// A jump target or register operand above the machine's range goes to step 12000 (which
-// holds С/П) or to the spare register R1200.
-inline unsigned step_operand(const Machine& m) { return std::min<unsigned>(m.program[m.pc], kStopStep); }
-inline unsigned register_operand(const Machine& m) { return std::min<unsigned>(m.program[m.pc], kSpareRegister); }
-
-inline void skip(Machine& m) { ++m.pc; }
-
 // 40-4E x-Пn, 4F x-П with the register number in the next cell.
-inline void store(Machine& m, unsigned n) {
-  m.close_entry();
-  move_value(m.reg[n], m.x);
+inline Flow store(RunState& c, unsigned r) {
+  c.close_entry();
+  c.m.reg[r] = c.x;
+  return Flow::Next;
 }
 
-inline void store_operand(Machine& m) {
-  m.close_entry();
-  move_value(m.reg[register_operand(m)], m.x);
-  skip(m);
+inline Flow store_operand(RunState& c, unsigned r) {
+  store(c, r);
+  c.skip();
+  return Flow::Next;
 }
 
-// 60-6E П-xn, 6F П-x.
-inline void recall(Machine& m, unsigned n) {
-  m.close_entry();
-  m.lift();
-  move_value(m.x, m.reg[n]);
+// 60-6E П-xn, 6F П-x. A recall needs no overflow check of its own while every register is
+// known to lie within the limit (Machine::registers_within_limit); `Checked` says it may not.
+template <bool Checked>
+inline Flow recall(RunState& c, unsigned r) {
+  c.close_entry();
+  c.lift();
+  c.x = c.m.reg[r];
+  return Checked ? c.check_x() : Flow::Next;
 }
 
-inline void recall_operand(Machine& m) {
-  m.close_entry();
-  m.lift();
-  move_value(m.x, m.reg[register_operand(m)]);
-  skip(m);
+template <bool Checked>
+inline Flow recall_operand(RunState& c, unsigned r) {
+  c.skip();
+  return recall<Checked>(c, r);
 }
 
 // 50 С/П: the entry stays open; the stored step is the one after С/П.
-inline void stop(Machine& m) { m.stop = true; }
+inline Flow stop(RunState& c) {
+  c.m.stop = true;
+  return Flow::End;
+}
 
 // 51 БП.
-inline void jump(Machine& m) {
-  m.close_entry();
-  m.pc = static_cast<std::uint16_t>(step_operand(m));
+inline Flow jump(RunState& c, unsigned target) {
+  c.close_entry();
+  c.pc = static_cast<std::uint16_t>(target);
+  return Flow::Next;
 }
 
 // A call stores its return step unless that step would lie at or past 12000, or all 61
 // return cells are in use: then it is an error and nothing is stored. It jumps either way.
-inline void call_to(Machine& m, unsigned target, unsigned return_step) {
-  if (return_step >= kProgramSteps) {
-    m.fail(ErrorCause::CallAtMemoryEnd);
-  } else if (m.return_pointer >= kReturnCells) {
-    m.fail(ErrorCause::ReturnStackFull);
-  } else {
-    m.returns[m.return_pointer++] = static_cast<std::uint16_t>(return_step);
-  }
-  m.pc = static_cast<std::uint16_t>(target);
+inline Flow call_to(RunState& c, unsigned target, unsigned return_step) {
+  c.pc = static_cast<std::uint16_t>(target);
+  if (return_step >= kProgramSteps) return c.fail(ErrorCause::CallAtMemoryEnd);
+  if (c.m.return_pointer >= kReturnCells) return c.fail(ErrorCause::ReturnStackFull);
+  c.m.returns[c.m.return_pointer++] = static_cast<std::uint16_t>(return_step);
+  return Flow::Next;
 }
 
 // 53 ПП: returns past its operand.
-inline void call(Machine& m) {
-  m.close_entry();
-  call_to(m, step_operand(m), m.pc + 1u);
+inline Flow call(RunState& c, unsigned target) {
+  c.close_entry();
+  return call_to(c, target, c.pc + 1u);
 }
 
 // 52 В/О: without a call it goes to the step held in cell 0, 1 at the start of a run.
-inline void return_from_call(Machine& m) {
-  m.close_entry();
-  if (m.return_pointer > 0) --m.return_pointer;
-  m.pc = m.returns[m.return_pointer];
+inline Flow return_from_call(RunState& c) {
+  c.close_entry();
+  if (c.m.return_pointer > 0) --c.m.return_pointer;
+  c.pc = c.m.returns[c.m.return_pointer];
+  return Flow::Next;
 }
 
 // 54 KНОП, 55 K1, 56 K2.
-inline void no_operation(Machine& m) { m.close_entry(); }
+inline Flow no_operation(RunState& c) {
+  c.close_entry();
+  return Flow::Next;
+}
 
 // 57, 59, 5C, 5E: go on past the operand when the condition holds, else jump to it.
+inline bool nonzero(long double x) { return x != 0; }
+inline bool not_negative(long double x) { return x >= 0; }
+inline bool negative(long double x) { return x < 0; }
+inline bool zero(long double x) { return x == 0; }
+
 template <typename Condition>
-inline void jump_unless(Machine& m, Condition holds) {
-  m.close_entry();
-  if (holds(m.x)) skip(m);
-  else m.pc = static_cast<std::uint16_t>(step_operand(m));
+inline Flow jump_unless(RunState& c, unsigned target, Condition holds) {
+  c.close_entry();
+  if (holds(c.x)) c.skip();
+  else c.pc = static_cast<std::uint16_t>(target);
+  return Flow::Next;
 }
 
 // 5D FL0, 5B FL1, 58 FL2, 5A FL3: count R(k) down and jump while it stays above 0; a loop
-// register of 0 or below ends the loop at once and is left at 1.
-inline void loop(Machine& m, unsigned k) {
-  m.close_entry();
-  const std::int64_t r = math::R(m.reg[k]);
+// register of 0 or below ends the loop at once and is left at 1. The register is counted
+// in memory, by its bits.
+inline Flow loop(RunState& c, unsigned k, unsigned target) {
+  c.close_entry();
+  const std::int64_t r = math::R_of_register(c.m.reg[k]);
   const std::int64_t v = r == INT64_MIN ? r : r - 1;
   if (v > 0) {
-    m.reg[k] = static_cast<long double>(v);
-    m.pc = static_cast<std::uint16_t>(step_operand(m));
+    math::set_whole(c.m.reg[k], static_cast<std::uint64_t>(v));
+    c.pc = static_cast<std::uint16_t>(target);
   } else {
-    m.reg[k] = 1;
-    skip(m);
+    math::set_whole(c.m.reg[k], 1);
+    c.skip();
   }
+  return Flow::Next;
 }
 
 }  // namespace mk61x::ops

@@ -3,64 +3,80 @@
 #include <cmath>
 
 #include "engine/engine_math.h"
-#include "engine/machine.h"
+#include "engine/run_state.h"
 
 namespace mk61x::ops {
 
 // 1F Bx2: X takes Bx without lifting the stack.
-inline void bx_to_x(Machine& m) {
-  m.close_entry();
-  m.x = m.bx;
+inline Flow bx_to_x(RunState& c) {
+  c.close_entry();
+  return c.set_x(c.bx);
 }
 
 // 2F Number: X rounded to 15 significant digits (14 or 15 below 1), halves away from 0.
-inline void number(Machine& m) {
-  m.close_entry();
-  if (m.x > -1e-300L && m.x < 1e-300L) {
-    m.x = 0;
-    return;
+inline Flow number(RunState& c) {
+  c.close_entry();
+  if (c.x > -1e-300L && c.x < 1e-300L) {
+    c.x = 0;
+    return Flow::Next;
   }
-  const long double e = math::Int(std::log10(std::fabs(m.x)));
+  const long double e = math::Int(std::log10(std::fabs(c.x)));
   const long double unit = std::pow(10.0L, e - 14);
-  const long double scaled = m.x / unit;
-  m.x = (math::Int(scaled) + math::Int(2 * math::Frac(scaled))) * unit;
+  const long double scaled = c.x / unit;
+  return c.set_x((math::Int(scaled) + math::Int(2 * math::Frac(scaled))) * unit);
+}
+
+// The run's caller may look at the machine while it answers "Input" or "Output", and may
+// ask the run to halt.
+template <typename Exchange>
+inline Flow exchange(RunState& c, Exchange with_caller) {
+  c.store();
+  with_caller(*c.m.io);
+  return c.m.halt ? Flow::End : Flow::Next;
 }
 
 // 3C Input: X takes the value the user's input field holds now; no lift.
-inline void input(Machine& m) {
-  m.close_entry();
-  m.x = m.io ? m.io->input() : 0.0;
+inline Flow input(RunState& c) {
+  c.close_entry();
+  if (!c.m.io) return c.set_x(0);
+  double value = 0;
+  const Flow flow = exchange(c, [&value](MachineIo& io) { value = io.input(); });
+  return c.set_x(value) == Flow::End ? Flow::End : flow;
 }
 
 // 3E y->x: X takes Y; Y keeps its value.
-inline void y_to_x(Machine& m) {
-  m.close_entry();
-  m.save();
-  m.x = m.y;
+inline Flow y_to_x(RunState& c) {
+  c.close_entry();
+  c.save();
+  return c.set_x(c.y);
 }
 
 // 3F Round: X rounded to a whole number, halves away from zero.
-inline void round(Machine& m) {
-  m.close_entry();
-  m.save();
-  m.x = math::Int(m.x) + math::Int(2 * math::Frac(m.x));
+inline Flow round(RunState& c) {
+  c.close_entry();
+  c.save();
+  return c.set_x(math::Int(c.x) + math::Int(2 * math::Frac(c.x)));
 }
 
 // 5F Output: hands X to the caller and carries on; the entry stays open, so
 // 1 Output 2 still enters 12.
-inline void output(Machine& m) {
-  if (m.io) m.io->output(static_cast<double>(m.x));
+inline Flow output(RunState& c) {
+  if (!c.m.io) return Flow::Next;
+  const double x = static_cast<double>(c.x);
+  return exchange(c, [x](MachineIo& io) { io.output(x); });
 }
 
 // F0 Check: the range test of the overflow check, at a point the program chooses.
-inline void check(Machine& m) {
-  if (m.x > kLimit) {
-    m.x = kLimit;
-    m.fail(ErrorCause::CheckOutOfRange);
-  } else if (m.x < -kLimit) {
-    m.x = -kLimit;
-    m.fail(ErrorCause::CheckOutOfRange);
+inline Flow check(RunState& c) {
+  if (c.x > kLimit) {
+    c.x = kLimit;
+    return c.fail(ErrorCause::CheckOutOfRange);
   }
+  if (c.x < -kLimit) {
+    c.x = -kLimit;
+    return c.fail(ErrorCause::CheckOutOfRange);
+  }
+  return Flow::Next;
 }
 
 }  // namespace mk61x::ops

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/engine_math.h"
-#include "engine/machine.h"
+#include "engine/run_state.h"
 
 namespace mk61x::ops {
 
@@ -14,114 +14,120 @@ using math::Int;
 
 // 26 and 3D K°': degrees.minutes to degrees. Minutes of 60 or more are an error, and the
 // result is stored all the same.
-inline void degrees_minutes_to_degrees(Machine& m) {
-  m.close_entry();
-  m.save();
-  const long double f = Frac(m.x) * 100;
-  if (f >= 60) m.fail(ErrorCause::MinutesOrSecondsOf60);
-  m.x = Int(m.x) + f / 60;
+inline Flow degrees_minutes_to_degrees(RunState& c) {
+  c.close_entry();
+  c.save();
+  const long double f = Frac(c.x) * 100;
+  const Flow flow = f >= 60 ? c.fail(ErrorCause::MinutesOrSecondsOf60) : Flow::Next;
+  return c.set_x(Int(c.x) + f / 60) == Flow::End ? Flow::End : flow;
 }
 
 // 27, 28, 29 K-, Kx, K:: always an error; the step counter moves on by two.
-inline void k_error(Machine& m) {
-  m.close_entry();
-  m.fail(ErrorCause::AlwaysErrorCode);
-  ++m.pc;
+inline Flow always_error(RunState& c) {
+  c.close_entry();
+  c.skip();
+  return c.fail(ErrorCause::AlwaysErrorCode);
 }
 
 // 2A K°'": degrees.minutesseconds to degrees.
-inline void degrees_minutes_seconds_to_degrees(Machine& m) {
-  m.close_entry();
-  m.save();
-  const long double minutes = Frac(m.x) * 100;
+inline Flow degrees_minutes_seconds_to_degrees(RunState& c) {
+  c.close_entry();
+  c.save();
+  const long double minutes = Frac(c.x) * 100;
   const long double seconds = Frac(minutes) * 100;
-  if (minutes >= 60 || seconds >= 60) m.fail(ErrorCause::MinutesOrSecondsOf60);
-  m.x = Int(m.x) + Int(minutes) / 60 + seconds / 3600;
+  const Flow flow = minutes >= 60 || seconds >= 60 ? c.fail(ErrorCause::MinutesOrSecondsOf60) : Flow::Next;
+  return c.set_x(Int(c.x) + Int(minutes) / 60 + seconds / 3600) == Flow::End ? Flow::End : flow;
 }
 
 // 2B-2E and codes above FF: the run stops on this step without an error.
-inline void unassigned(Machine& m) {
-  --m.pc;
-  m.stop = true;
+inline Flow unassigned(RunState& c) {
+  --c.pc;
+  c.m.stop = true;
+  return Flow::End;
 }
 
 // 30 K°'"<: degrees to degrees.minutesseconds.
-inline void degrees_to_degrees_minutes_seconds(Machine& m) {
-  m.close_entry();
-  m.save();
-  const long double sixty_fraction = 60 * Frac(m.x);
-  m.x = Int(m.x) + Int(sixty_fraction) / 100 + Frac(sixty_fraction) * 0.006L;
+inline Flow degrees_to_degrees_minutes_seconds(RunState& c) {
+  c.close_entry();
+  c.save();
+  const long double sixty_fraction = 60 * Frac(c.x);
+  return c.set_x(Int(c.x) + Int(sixty_fraction) / 100 + Frac(sixty_fraction) * 0.006L);
 }
 
 // 31 K|x|.
-inline void absolute(Machine& m) {
-  m.close_entry();
-  m.save();
-  if (m.x < 0) m.x = -m.x;
+inline Flow absolute(RunState& c) {
+  c.close_entry();
+  c.save();
+  if (c.x < 0) c.x = -c.x;
+  return Flow::Next;
 }
 
 // 32 KЗН.
-inline void sign(Machine& m) {
-  m.close_entry();
-  m.save();
-  if (m.x < 0) m.x = -1;
-  else if (m.x > 0) m.x = 1;
+inline Flow sign(RunState& c) {
+  c.close_entry();
+  c.save();
+  if (c.x < 0) c.x = -1;
+  else if (c.x > 0) c.x = 1;
+  return c.check_x();
 }
 
 // 33 K°'<: degrees to degrees.minutes.
-inline void degrees_to_degrees_minutes(Machine& m) {
-  m.close_entry();
-  m.save();
-  m.x = Int(m.x) + Frac(m.x) * 0.6L;
+inline Flow degrees_to_degrees_minutes(RunState& c) {
+  c.close_entry();
+  c.save();
+  return c.set_x(Int(c.x) + Frac(c.x) * 0.6L);
 }
 
 // 34 K[x], 35 K{x}.
-inline void integer_part(Machine& m) {
-  m.close_entry();
-  m.save();
-  m.x = Int(m.x);
+inline Flow integer_part(RunState& c) {
+  c.close_entry();
+  c.save();
+  return c.set_x(Int(c.x));
 }
 
-inline void fraction_part(Machine& m) {
-  m.close_entry();
-  m.save();
-  m.x = Frac(m.x);
+inline Flow fraction_part(RunState& c) {
+  c.close_entry();
+  c.save();
+  return c.set_x(Frac(c.x));
 }
 
 // 36 Kmax: a zero in either operand gives +0, as on the calculator. Y keeps its value.
-inline void maximum(Machine& m) {
-  m.close_entry();
-  m.save();
-  const long double old_x = m.x;
-  if (m.y > m.x) m.x = m.y;
-  if (m.y == 0 || old_x == 0) m.x = 0;
+inline Flow maximum(RunState& c) {
+  c.close_entry();
+  c.save();
+  const long double old_x = c.x;
+  if (c.y > c.x) c.x = c.y;
+  if (c.y == 0 || old_x == 0) c.x = 0;
+  return c.check_x();
 }
 
 // 37-39: on R(X) and R(Y), rounded (and saturated) to 64-bit integers.
 template <typename Op>
-inline void bitwise(Machine& m, Op op) {
-  m.close_entry();
-  m.save();
-  m.x = static_cast<long double>(op(math::R(m.x), math::R(m.y)));
+inline Flow bitwise(RunState& c, Op op) {
+  c.close_entry();
+  c.save();
+  return c.set_x(static_cast<long double>(op(math::R(c.x), math::R(c.y))));
 }
 
-inline void bit_or(Machine& m) { bitwise(m, [](std::int64_t x, std::int64_t y) { return x | y; }); }
-inline void bit_and(Machine& m) { bitwise(m, [](std::int64_t x, std::int64_t y) { return x & y; }); }
-inline void bit_xor(Machine& m) { bitwise(m, [](std::int64_t x, std::int64_t y) { return x ^ y; }); }
+inline Flow bit_or(RunState& c) { return bitwise(c, [](std::int64_t x, std::int64_t y) { return x | y; }); }
+inline Flow bit_and(RunState& c) { return bitwise(c, [](std::int64_t x, std::int64_t y) { return x & y; }); }
+inline Flow bit_xor(RunState& c) { return bitwise(c, [](std::int64_t x, std::int64_t y) { return x ^ y; }); }
 
 // 3A KИНВ: all 64 bits of R(X) inverted; Y is not used.
-inline void bit_not(Machine& m) {
-  m.close_entry();
-  m.save();
-  m.x = static_cast<long double>(~math::R(m.x));
+inline Flow bit_not(RunState& c) {
+  c.close_entry();
+  c.save();
+  c.x = static_cast<long double>(~math::R(c.x));
+  return Flow::Next;
 }
 
 // 3B КСЧ: a 32-bit linear congruential generator that is never reseeded.
-inline void random(Machine& m) {
-  m.close_entry();
-  m.save();
-  m.random_state = m.random_state * 134775813u + 1u;
-  m.x = static_cast<long double>(m.random_state) / 4294967296.0L;
+inline Flow random(RunState& c) {
+  c.close_entry();
+  c.save();
+  c.m.random_state = c.m.random_state * 134775813u + 1u;
+  c.x = static_cast<long double>(c.m.random_state) / 4294967296.0L;
+  return Flow::Next;
 }
 
 }  // namespace mk61x::ops

@@ -6,6 +6,11 @@
 
 namespace mk61x {
 
+// Readies a loaded machine for execute(): decodes program memory and looks whether every
+// register lies within ±1E300. Due whenever a run starts, after the program and the
+// registers are in place.
+void prepare_run(Machine& m);
+
 // Executes codes from m.pc until the program stops (С/П, an unassigned code, an error),
 // m.halt is set by a handler inside the run, or `max_steps` codes have run. Returns the
 // number of codes executed. After a stop, m.stop is set and m.error tells whether it was

@@ -1,0 +1,59 @@
+#pragma once
+// The program as the run loop reads it, decoded once when a run starts: each cell holds the
+// operation that runs there with its register, condition digit and jump target already
+// resolved, so the loop fetches one cell per code and needs no second look at program
+// memory. Where a cell and the next form a frequent pair (a recall and the arithmetic that
+// uses it, a store and the loop code after it) the cell also holds the pair as one
+// operation, which the unwatched loop runs in one go.
+#include <array>
+#include <cstdint>
+
+#include "engine/code_table.h"
+
+namespace mk61x {
+
+// What runs at a cell. One operation per code family; the family member (register digit,
+// digit, loop register) is in the cell.
+enum class Op : std::uint8_t {
+  // Digit entry, 00-0E.
+  Digit, Point, ChangeSign, EnterExponent, ClearX, Enter,
+  // Stack and arithmetic.
+  RecallBx, Add, Subtract, Multiply, Divide, Swap, PushPi, Rotate,
+  // Functions.
+  PowerOfTen, PowerOfE, Log10, Ln, Arcsin, Arccos, Arctan, Sin, Cos, Tan, SquareRoot, Square, Reciprocal, Power,
+  // K operations.
+  DegreesMinutesToDegrees, AlwaysError, DegreesMinutesSecondsToDegrees, Unassigned, DegreesToDegreesMinutesSeconds,
+  Absolute, Sign, DegreesToDegreesMinutes, IntegerPart, FractionPart, Maximum, BitOr, BitAnd, BitXor, BitNot, Random,
+  // Extensions.
+  BxToX, Number, Input, YToX, Round, Output, Check,
+  // Direct registers and control flow.
+  Store, StoreOperand, Recall, RecallOperand, Stop, Jump, Return, Call, NoOperation,
+  UnlessNonZero, UnlessNotNegative, UnlessNegative, UnlessZero, Loop,
+  // Indirect addressing, and the high codes.
+  IndirectUnlessNonZero, IndirectUnlessNotNegative, IndirectUnlessNegative, IndirectUnlessZero,
+  IndirectJump, IndirectCall, IndirectStore, IndirectRecall, HighUnassigned,
+  // Pairs: a recall of Rn (60-6E) and the arithmetic code after it, a store into Rn (40-4E)
+  // and the loop code after it.
+  RecallAdd, RecallSubtract, RecallMultiply, RecallDivide, StoreLoop,
+  Count
+};
+
+struct Cell {
+  Op op;                    // what the unwatched loop runs here: a pair, or the code alone
+  Op single;                // the code alone, as a run that goes code by code runs it
+  std::uint8_t digit = 0;   // the digit, register digit (indirect codes) or loop register
+  std::uint8_t second = 0;  // a pair's second code: the loop register of StoreLoop
+  std::uint16_t operand = 0;  // register number or jump target, clamped to the machine
+  std::uint16_t target = 0;   // a pair's second code: the jump target of StoreLoop
+};
+static_assert(sizeof(Cell) == 8);
+
+// How many codes an operation runs: 2 for a pair.
+constexpr unsigned codes_of(Op op) { return op >= Op::RecallAdd ? 2 : 1; }
+
+using DecodedProgram = std::array<Cell, kProgramCells>;
+
+// Decodes all of program memory into `out`.
+void decode_program(const std::array<std::uint16_t, kProgramCells>& program, DecodedProgram& out);
+
+}  // namespace mk61x

@@ -1,0 +1,93 @@
+#pragma once
+// What the run loop holds while it runs: the stack registers, Bx, the entry flags and the
+// step counter as plain values of its own, which the compiler keeps in registers (the
+// stack registers in the FPU's) from one code to the next; everything else stays in the
+// machine. The loop takes them from the machine when it starts and puts them back when it
+// stops, and whenever someone outside may look (a watcher, "Input", "Output").
+#include <cmath>
+#include <cstdint>
+
+#include "engine/machine.h"
+
+namespace mk61x {
+
+// Whether the run goes on after a code: End after С/П, an unassigned code, an error, or a
+// halt that a handler asked for during "Input" or "Output".
+enum class Flow : bool { Next, End };
+
+inline bool in_range(long double x) { return x <= kLimit && x >= -kLimit; }
+
+struct RunState {
+  explicit RunState(Machine& machine)
+      : m(machine),
+        x(machine.x),
+        y(machine.y),
+        z(machine.z),
+        t(machine.t),
+        bx(machine.bx),
+        pc(machine.pc),
+        at(machine.pc),
+        open(machine.entry.open),
+        exponent(machine.entry.exponent) {}
+
+  // Puts the values back into the machine.
+  void store() const {
+    m.x = x;
+    m.y = y;
+    m.z = z;
+    m.t = t;
+    m.bx = bx;
+    m.pc = pc;
+    m.entry.open = open;
+    m.entry.exponent = exponent;
+  }
+
+  // The stack moves of the calculator.
+  void lift() {
+    t = z;
+    z = y;
+    y = x;
+  }
+  void drop() {
+    y = z;
+    z = t;
+  }
+  void save() { bx = x; }
+  void close_entry() {
+    open = false;
+    exponent = false;
+  }
+  void skip() { ++pc; }
+
+  // An operation fails: the run stops after this code. The first cause of the run is kept,
+  // so the overflow check after a failed operation does not replace the operation's own.
+  Flow fail(ErrorCause cause) {
+    if (!m.error) m.error_place.cause = cause;
+    m.error = true;
+    return Flow::End;
+  }
+
+  // The overflow check after a code: X beyond ±1E300, or not a number, is clamped and
+  // stops the run.
+  Flow check_x() {
+    if (in_range(x)) [[likely]] return Flow::Next;
+    fail(std::isnan(x) ? ErrorCause::NotANumber : ErrorCause::Overflow);
+    x = x < -kLimit ? -kLimit : kLimit;  // NaN compares false and becomes +1E300
+    return Flow::End;
+  }
+
+  // X takes a new value, checked at once while it is still in an FPU register.
+  Flow set_x(long double value) {
+    x = value;
+    return check_x();
+  }
+
+  Machine& m;
+  long double x, y, z, t, bx;
+  std::uint16_t pc;  // the step counter: past the code being executed, or where it jumps
+  std::uint16_t at;  // the step of the code being executed (of a pair: of the code running)
+  bool open;         // the entry flags
+  bool exponent;
+};
+
+}  // namespace mk61x

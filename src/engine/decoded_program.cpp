@@ -114,15 +114,14 @@ std::uint16_t operand_value(Uses uses, std::uint16_t cell) {
   return static_cast<std::uint16_t>(std::min<unsigned>(cell, uses == Uses::Register ? kSpareRegister : kStopStep));
 }
 
-// The arithmetic code that may follow a recall in one pair.
-Op recall_pair(std::uint16_t next_code) {
-  switch (next_code) {
-    case 0x10: return Op::RecallAdd;
-    case 0x11: return Op::RecallSubtract;
-    case 0x12: return Op::RecallMultiply;
-    case 0x13: return Op::RecallDivide;
-    default: return Op::Recall;
-  }
+// A recall and the arithmetic code after it as one pair; the code alone where the next is
+// no arithmetic.
+Op recall_pair(Op recall, std::uint16_t next_code) {
+  if (next_code < 0x10 || next_code > 0x13) return recall;
+  constexpr Op kDirect[] = {Op::RecallAdd, Op::RecallSubtract, Op::RecallMultiply, Op::RecallDivide};
+  constexpr Op kIndirect[] = {Op::IndirectRecallAdd, Op::IndirectRecallSubtract, Op::IndirectRecallMultiply,
+                              Op::IndirectRecallDivide};
+  return (recall == Op::Recall ? kDirect : kIndirect)[next_code - 0x10];
 }
 
 }  // namespace
@@ -134,10 +133,10 @@ void decode_program(const std::array<std::uint16_t, kProgramCells>& program, Dec
     const std::uint16_t next = i + 1 < cells ? program[i + 1] : kStopCode;
     Cell cell{m.op, m.op, m.digit};
     cell.operand = m.uses == Uses::Nothing ? m.digit : operand_value(m.uses, next);
-    if (m.op == Op::Recall) {
-      cell.op = recall_pair(next);
-    } else if (m.op == Op::Store && i + 2 < cells && meaning_of(next).op == Op::Loop) {
-      cell.op = Op::StoreLoop;
+    if (m.op == Op::Recall || m.op == Op::IndirectRecall) {
+      cell.op = recall_pair(m.op, next);
+    } else if ((m.op == Op::Store || m.op == Op::IndirectStore) && i + 2 < cells && meaning_of(next).op == Op::Loop) {
+      cell.op = m.op == Op::Store ? Op::StoreLoop : Op::IndirectStoreLoop;
       cell.second = meaning_of(next).digit;
       cell.target = operand_value(Uses::Step, program[i + 2]);
     }

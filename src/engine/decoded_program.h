@@ -4,7 +4,7 @@
 // resolved, so the loop fetches one cell per code and needs no second look at program
 // memory. Where a cell and the next form a frequent pair (a recall and the arithmetic that
 // uses it, a store and the loop code after it) the cell also holds the pair as one
-// operation, which the unwatched loop runs in one go.
+// operation, which the unwatched loop runs in one go (ops_pairs.h).
 #include <array>
 #include <cstdint>
 
@@ -32,9 +32,10 @@ enum class Op : std::uint8_t {
   // Indirect addressing, and the high codes.
   IndirectUnlessNonZero, IndirectUnlessNotNegative, IndirectUnlessNegative, IndirectUnlessZero,
   IndirectJump, IndirectCall, IndirectStore, IndirectRecall, HighUnassigned,
-  // Pairs: a recall of Rn (60-6E) and the arithmetic code after it, a store into Rn (40-4E)
+  // Pairs: a recall (60-6E, D0-DF) and the arithmetic code after it, a store (40-4E, B0-BF)
   // and the loop code after it.
   RecallAdd, RecallSubtract, RecallMultiply, RecallDivide, StoreLoop,
+  IndirectRecallAdd, IndirectRecallSubtract, IndirectRecallMultiply, IndirectRecallDivide, IndirectStoreLoop,
   Count
 };
 

@@ -18,15 +18,15 @@ inline constexpr long double kLog2OfE = 1.44269504088896340735992468100189214L;
 inline constexpr long double kLn2 = 0.693147180559945309417232121458176568L;
 
 // v truncated toward zero, and the rest with the sign of v.
-inline long double Int(long double v) { return std::trunc(v); }
-inline long double Frac(long double v) { return v - std::trunc(v); }
+[[gnu::always_inline]] inline long double Int(long double v) { return std::trunc(v); }
+[[gnu::always_inline]] inline long double Frac(long double v) { return v - std::trunc(v); }
 
 // 2^p, the one power all exponentials go through.
-inline long double pow2(long double p) { return std::exp2(p); }
+[[gnu::always_inline]] inline long double pow2(long double p) { return std::exp2(p); }
 
 // R(v): v rounded to the nearest integer, ties to even, as a signed 64-bit integer.
 // Values beyond the range saturate; NaN gives 0.
-inline std::int64_t R(long double v) {
+[[gnu::always_inline]] inline std::int64_t R(long double v) {
   constexpr long double kTwo63 = 9223372036854775808.0L;
   if constexpr (std::numeric_limits<long double>::digits == 64 && std::endian::native == std::endian::little) {
     // The loop and address registers: with |v| below 2^61, v + 1.5·2^63 lies well inside
@@ -55,17 +55,17 @@ struct ValueBits {
   std::uint16_t sign_exponent; // the sign in the top bit, then the biased binary exponent
 };
 
-inline ValueBits bits_of(const long double& cell) {
+[[gnu::always_inline]] inline ValueBits bits_of(const long double& cell) {
   ValueBits b;
   std::memcpy(&b.significand, &cell, sizeof b.significand);
   std::memcpy(&b.sign_exponent, reinterpret_cast<const char*>(&cell) + sizeof b.significand, sizeof b.sign_exponent);
   return b;
 }
 
-inline bool is_nan(ValueBits b) { return (b.sign_exponent & 0x7FFF) == 0x7FFF && (b.significand << 1) != 0; }
+[[gnu::always_inline]] inline bool is_nan(ValueBits b) { return (b.sign_exponent & 0x7FFF) == 0x7FFF && (b.significand << 1) != 0; }
 
 // R(v) of a register, as R() gives it.
-inline std::int64_t R_of_register(const long double& cell) {
+[[gnu::always_inline]] inline std::int64_t R_of_register(const long double& cell) {
   if constexpr (std::numeric_limits<long double>::digits != 64 || std::endian::native != std::endian::little) {
     return R(cell);
   } else {
@@ -91,7 +91,7 @@ inline std::int64_t R_of_register(const long double& cell) {
 }
 
 // A register takes the whole number v, the same bits as static_cast<long double>(v).
-inline void set_whole(long double& cell, std::uint64_t v) {
+[[gnu::always_inline]] inline void set_whole(long double& cell, std::uint64_t v) {
   if constexpr (std::numeric_limits<long double>::digits != 64 || std::endian::native != std::endian::little) {
     cell = static_cast<long double>(v);
   } else {
@@ -107,7 +107,7 @@ inline void set_whole(long double& cell, std::uint64_t v) {
   }
 }
 
-inline long double to_radians(long double a, AngleUnit unit) {
+[[gnu::always_inline]] inline long double to_radians(long double a, AngleUnit unit) {
   switch (unit) {
     case AngleUnit::Degrees: return a / 180 * kPi;
     case AngleUnit::Grads: return a / 200 * kPi;
@@ -116,7 +116,7 @@ inline long double to_radians(long double a, AngleUnit unit) {
   return a;
 }
 
-inline long double from_radians(long double r, AngleUnit unit) {
+[[gnu::always_inline]] inline long double from_radians(long double r, AngleUnit unit) {
   switch (unit) {
     case AngleUnit::Degrees: return r / kPi * 180;
     case AngleUnit::Grads: return r / kPi * 200;
@@ -127,7 +127,7 @@ inline long double from_radians(long double r, AngleUnit unit) {
 
 // sin and cos of a radian argument; from 2^63 on the argument has no fraction left and
 // the functions give 0.
-inline long double sine(long double r) { return std::fabs(r) >= 9223372036854775808.0L ? 0 : std::sin(r); }
-inline long double cosine(long double r) { return std::fabs(r) >= 9223372036854775808.0L ? 0 : std::cos(r); }
+[[gnu::always_inline]] inline long double sine(long double r) { return std::fabs(r) >= 9223372036854775808.0L ? 0 : std::sin(r); }
+[[gnu::always_inline]] inline long double cosine(long double r) { return std::fabs(r) >= 9223372036854775808.0L ? 0 : std::cos(r); }
 
 }  // namespace mk61x::math

@@ -8,7 +8,7 @@
 namespace mk61x::ops {
 
 // 0F FBx: X takes the previous X; the stack lifts.
-inline Flow recall_bx(RunState& c) {
+[[gnu::always_inline]] inline Flow recall_bx(RunState& c) {
   c.close_entry();
   c.lift();
   return c.set_x(c.bx);
@@ -16,7 +16,7 @@ inline Flow recall_bx(RunState& c) {
 
 // 10-12: X = Y op X; the stack drops and Bx keeps the old X.
 template <typename Op>
-inline Flow binary(RunState& c, Op op) {
+[[gnu::always_inline]] inline Flow binary(RunState& c, Op op) {
   c.close_entry();
   c.save();
   const long double result = op(c.y, c.x);
@@ -24,24 +24,24 @@ inline Flow binary(RunState& c, Op op) {
   return c.set_x(result);
 }
 
-inline long double plus(long double y, long double x) { return y + x; }
-inline long double minus(long double y, long double x) { return y - x; }
-inline long double times(long double y, long double x) { return y * x; }
-inline long double over(long double y, long double x) { return y / x; }
+[[gnu::always_inline]] inline long double plus(long double y, long double x) { return y + x; }
+[[gnu::always_inline]] inline long double minus(long double y, long double x) { return y - x; }
+[[gnu::always_inline]] inline long double times(long double y, long double x) { return y * x; }
+[[gnu::always_inline]] inline long double over(long double y, long double x) { return y / x; }
 
-inline Flow add(RunState& c) { return binary(c, plus); }
-inline Flow subtract(RunState& c) { return binary(c, minus); }
-inline Flow multiply(RunState& c) { return binary(c, times); }
+[[gnu::always_inline]] inline Flow add(RunState& c) { return binary(c, plus); }
+[[gnu::always_inline]] inline Flow subtract(RunState& c) { return binary(c, minus); }
+[[gnu::always_inline]] inline Flow multiply(RunState& c) { return binary(c, times); }
 
 // 13: division by zero stops the run with X, Y and Bx as they were.
-inline Flow divide(RunState& c) {
+[[gnu::always_inline]] inline Flow divide(RunState& c) {
   c.close_entry();
   if (c.x == 0) return c.fail(ErrorCause::DivisionByZero);
   return binary(c, over);
 }
 
 // 14 <->.
-inline Flow swap(RunState& c) {
+[[gnu::always_inline]] inline Flow swap(RunState& c) {
   c.close_entry();
   c.save();
   std::swap(c.x, c.y);
@@ -49,7 +49,7 @@ inline Flow swap(RunState& c) {
 }
 
 // 20 Fpi: lifts; Bx keeps its value.
-inline Flow push_pi(RunState& c) {
+[[gnu::always_inline]] inline Flow push_pi(RunState& c) {
   c.close_entry();
   c.lift();
   c.x = math::kPi;
@@ -57,7 +57,7 @@ inline Flow push_pi(RunState& c) {
 }
 
 // 25 F@: the stack turns round, the old X going to T.
-inline Flow rotate(RunState& c) {
+[[gnu::always_inline]] inline Flow rotate(RunState& c) {
   c.close_entry();
   c.save();
   const long double old_x = c.x;

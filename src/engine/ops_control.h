@@ -14,42 +14,48 @@
 namespace mk61x::ops {
 
 // 40-4E x-Пn, 4F x-П with the register number in the next cell.
-inline Flow store(RunState& c, unsigned r) {
+[[gnu::always_inline]] inline Flow store(RunState& c, unsigned r) {
   c.close_entry();
   c.m.reg[r] = c.x;
   return Flow::Next;
 }
 
-inline Flow store_operand(RunState& c, unsigned r) {
+[[gnu::always_inline]] inline Flow store_operand(RunState& c, unsigned r) {
   store(c, r);
   c.skip();
   return Flow::Next;
 }
 
-// 60-6E П-xn, 6F П-x. A recall needs no overflow check of its own while every register is
-// known to lie within the limit (Machine::registers_within_limit); `Checked` says it may not.
+// 60-6E П-xn, 6F П-x, and the indirect recalls: the stack lifts and X takes a register's
+// value. A recall needs no overflow check of its own while every register is known to lie
+// within the limit (Machine::registers_within_limit); `Checked` says it may not.
 template <bool Checked>
-inline Flow recall(RunState& c, unsigned r) {
+[[gnu::always_inline]] inline Flow recall_value(RunState& c, long double value) {
   c.close_entry();
   c.lift();
-  c.x = c.m.reg[r];
+  c.x = value;
   return Checked ? c.check_x() : Flow::Next;
 }
 
 template <bool Checked>
-inline Flow recall_operand(RunState& c, unsigned r) {
+[[gnu::always_inline]] inline Flow recall(RunState& c, unsigned r) {
+  return recall_value<Checked>(c, c.m.reg[r]);
+}
+
+template <bool Checked>
+[[gnu::always_inline]] inline Flow recall_operand(RunState& c, unsigned r) {
   c.skip();
   return recall<Checked>(c, r);
 }
 
 // 50 С/П: the entry stays open; the stored step is the one after С/П.
-inline Flow stop(RunState& c) {
+[[gnu::always_inline]] inline Flow stop(RunState& c) {
   c.m.stop = true;
   return Flow::End;
 }
 
 // 51 БП.
-inline Flow jump(RunState& c, unsigned target) {
+[[gnu::always_inline]] inline Flow jump(RunState& c, unsigned target) {
   c.close_entry();
   c.pc = static_cast<std::uint16_t>(target);
   return Flow::Next;
@@ -57,7 +63,7 @@ inline Flow jump(RunState& c, unsigned target) {
 
 // A call stores its return step unless that step would lie at or past 12000, or all 61
 // return cells are in use: then it is an error and nothing is stored. It jumps either way.
-inline Flow call_to(RunState& c, unsigned target, unsigned return_step) {
+[[gnu::always_inline]] inline Flow call_to(RunState& c, unsigned target, unsigned return_step) {
   c.pc = static_cast<std::uint16_t>(target);
   if (return_step >= kProgramSteps) return c.fail(ErrorCause::CallAtMemoryEnd);
   if (c.m.return_pointer >= kReturnCells) return c.fail(ErrorCause::ReturnStackFull);
@@ -66,13 +72,13 @@ inline Flow call_to(RunState& c, unsigned target, unsigned return_step) {
 }
 
 // 53 ПП: returns past its operand.
-inline Flow call(RunState& c, unsigned target) {
+[[gnu::always_inline]] inline Flow call(RunState& c, unsigned target) {
   c.close_entry();
   return call_to(c, target, c.pc + 1u);
 }
 
 // 52 В/О: without a call it goes to the step held in cell 0, 1 at the start of a run.
-inline Flow return_from_call(RunState& c) {
+[[gnu::always_inline]] inline Flow return_from_call(RunState& c) {
   c.close_entry();
   if (c.m.return_pointer > 0) --c.m.return_pointer;
   c.pc = c.m.returns[c.m.return_pointer];
@@ -80,19 +86,19 @@ inline Flow return_from_call(RunState& c) {
 }
 
 // 54 KНОП, 55 K1, 56 K2.
-inline Flow no_operation(RunState& c) {
+[[gnu::always_inline]] inline Flow no_operation(RunState& c) {
   c.close_entry();
   return Flow::Next;
 }
 
 // 57, 59, 5C, 5E: go on past the operand when the condition holds, else jump to it.
-inline bool nonzero(long double x) { return x != 0; }
-inline bool not_negative(long double x) { return x >= 0; }
-inline bool negative(long double x) { return x < 0; }
-inline bool zero(long double x) { return x == 0; }
+[[gnu::always_inline]] inline bool nonzero(long double x) { return x != 0; }
+[[gnu::always_inline]] inline bool not_negative(long double x) { return x >= 0; }
+[[gnu::always_inline]] inline bool negative(long double x) { return x < 0; }
+[[gnu::always_inline]] inline bool zero(long double x) { return x == 0; }
 
 template <typename Condition>
-inline Flow jump_unless(RunState& c, unsigned target, Condition holds) {
+[[gnu::always_inline]] inline Flow jump_unless(RunState& c, unsigned target, Condition holds) {
   c.close_entry();
   if (holds(c.x)) c.skip();
   else c.pc = static_cast<std::uint16_t>(target);
@@ -102,7 +108,7 @@ inline Flow jump_unless(RunState& c, unsigned target, Condition holds) {
 // 5D FL0, 5B FL1, 58 FL2, 5A FL3: count R(k) down and jump while it stays above 0; a loop
 // register of 0 or below ends the loop at once and is left at 1. The register is counted
 // in memory, by its bits.
-inline Flow loop(RunState& c, unsigned k, unsigned target) {
+[[gnu::always_inline]] inline Flow loop(RunState& c, unsigned k, unsigned target) {
   c.close_entry();
   const std::int64_t r = math::R_of_register(c.m.reg[k]);
   const std::int64_t v = r == INT64_MIN ? r : r - 1;

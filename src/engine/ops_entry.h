@@ -10,13 +10,13 @@
 namespace mk61x::ops {
 
 // X = the 15-digit mantissa of X times 10^exponent, kept within ±1E300 without an error.
-inline void set_from_mantissa(RunState& c, int exponent) {
+[[gnu::always_inline]] inline void set_from_mantissa(RunState& c, int exponent) {
   const Scientific s = scientific(c.x);
   c.x = std::clamp(from_scientific(s.negative, s.digits, exponent), -kLimit, kLimit);
 }
 
 // 00-09.
-inline Flow digit(RunState& c, int d) {
+[[gnu::always_inline]] inline Flow digit(RunState& c, int d) {
   EntryState& e = c.m.entry;
   if (!c.open) {
     c.lift();
@@ -45,7 +45,7 @@ inline Flow digit(RunState& c, int d) {
 }
 
 // 0A ".": X is read again only at the next digit.
-inline Flow point(RunState& c) {
+[[gnu::always_inline]] inline Flow point(RunState& c) {
   if (c.exponent) return c.fail(ErrorCause::PointInExponent);
   if (c.open) c.m.entry.text.push_back('.');
   return Flow::Next;
@@ -53,7 +53,7 @@ inline Flow point(RunState& c) {
 
 // 0B "/-/": the sign of the mantissa, or during exponent entry the sign of the exponent.
 // The entry text keeps no sign, so digits typed afterwards rebuild X without it.
-inline Flow change_sign(RunState& c) {
+[[gnu::always_inline]] inline Flow change_sign(RunState& c) {
   EntryState& e = c.m.entry;
   if (!c.exponent) {
     c.x = -c.x;
@@ -73,7 +73,7 @@ inline Flow change_sign(RunState& c) {
 }
 
 // 0C ВП: starts the exponent; the stack and Bx stay.
-inline Flow enter_exponent(RunState& c) {
+[[gnu::always_inline]] inline Flow enter_exponent(RunState& c) {
   if (c.x == 0) c.x = 1;
   c.exponent = true;
   c.open = true;
@@ -84,7 +84,7 @@ inline Flow enter_exponent(RunState& c) {
 }
 
 // 0D Cx: the entry flag stays, so the next digit lifts only if the entry was closed.
-inline Flow clear_x(RunState& c) {
+[[gnu::always_inline]] inline Flow clear_x(RunState& c) {
   c.x = 0;
   c.exponent = false;
   c.m.entry.text.clear();
@@ -92,7 +92,7 @@ inline Flow clear_x(RunState& c) {
 }
 
 // 0E В↑: the entry flag stays, so the next digit replaces X without a further lift.
-inline Flow enter(RunState& c) {
+[[gnu::always_inline]] inline Flow enter(RunState& c) {
   c.exponent = false;
   c.m.entry.text.clear();
   c.lift();

@@ -8,13 +8,13 @@
 namespace mk61x::ops {
 
 // 1F Bx2: X takes Bx without lifting the stack.
-inline Flow bx_to_x(RunState& c) {
+[[gnu::always_inline]] inline Flow bx_to_x(RunState& c) {
   c.close_entry();
   return c.set_x(c.bx);
 }
 
 // 2F Number: X rounded to 15 significant digits (14 or 15 below 1), halves away from 0.
-inline Flow number(RunState& c) {
+[[gnu::always_inline]] inline Flow number(RunState& c) {
   c.close_entry();
   if (c.x > -1e-300L && c.x < 1e-300L) {
     c.x = 0;
@@ -29,14 +29,14 @@ inline Flow number(RunState& c) {
 // The run's caller may look at the machine while it answers "Input" or "Output", and may
 // ask the run to halt.
 template <typename Exchange>
-inline Flow exchange(RunState& c, Exchange with_caller) {
+[[gnu::always_inline]] inline Flow exchange(RunState& c, Exchange with_caller) {
   c.store();
   with_caller(*c.m.io);
   return c.m.halt ? Flow::End : Flow::Next;
 }
 
 // 3C Input: X takes the value the user's input field holds now; no lift.
-inline Flow input(RunState& c) {
+[[gnu::always_inline]] inline Flow input(RunState& c) {
   c.close_entry();
   if (!c.m.io) return c.set_x(0);
   double value = 0;
@@ -45,14 +45,14 @@ inline Flow input(RunState& c) {
 }
 
 // 3E y->x: X takes Y; Y keeps its value.
-inline Flow y_to_x(RunState& c) {
+[[gnu::always_inline]] inline Flow y_to_x(RunState& c) {
   c.close_entry();
   c.save();
   return c.set_x(c.y);
 }
 
 // 3F Round: X rounded to a whole number, halves away from zero.
-inline Flow round(RunState& c) {
+[[gnu::always_inline]] inline Flow round(RunState& c) {
   c.close_entry();
   c.save();
   return c.set_x(math::Int(c.x) + math::Int(2 * math::Frac(c.x)));
@@ -60,14 +60,14 @@ inline Flow round(RunState& c) {
 
 // 5F Output: hands X to the caller and carries on; the entry stays open, so
 // 1 Output 2 still enters 12.
-inline Flow output(RunState& c) {
+[[gnu::always_inline]] inline Flow output(RunState& c) {
   if (!c.m.io) return Flow::Next;
   const double x = static_cast<double>(c.x);
   return exchange(c, [x](MachineIo& io) { io.output(x); });
 }
 
 // F0 Check: the range test of the overflow check, at a point the program chooses.
-inline Flow check(RunState& c) {
+[[gnu::always_inline]] inline Flow check(RunState& c) {
   if (c.x > kLimit) {
     c.x = kLimit;
     return c.fail(ErrorCause::CheckOutOfRange);

@@ -9,7 +9,7 @@
 namespace mk61x::ops {
 
 // 15 F10^x.
-inline Flow power_of_ten(RunState& c) {
+[[gnu::always_inline]] inline Flow power_of_ten(RunState& c) {
   c.close_entry();
   if (c.x > 300) return c.fail(ErrorCause::PowerOfTenTooLarge);
   c.save();
@@ -17,13 +17,13 @@ inline Flow power_of_ten(RunState& c) {
 }
 
 // log10(e), computed as the calculator does it: the logarithm of e^1.
-inline long double log10_of_e() {
+[[gnu::always_inline]] inline long double log10_of_e() {
   static const long double value = std::log2(math::pow2(1 * math::kLog2OfE)) / math::kLog2Of10;
   return value;
 }
 
 // 16 Fe^x.
-inline Flow power_of_e(RunState& c) {
+[[gnu::always_inline]] inline Flow power_of_e(RunState& c) {
   c.close_entry();
   if (c.x * log10_of_e() > 300) return c.fail(ErrorCause::PowerOfETooLarge);
   c.save();
@@ -31,14 +31,14 @@ inline Flow power_of_e(RunState& c) {
 }
 
 // 17 Flg and 18 Fln: only for X above 0.
-inline Flow log10(RunState& c) {
+[[gnu::always_inline]] inline Flow log10(RunState& c) {
   c.close_entry();
   if (c.x <= 0) return c.fail(ErrorCause::LgNotPositive);
   c.save();
   return c.set_x(std::log2(c.x) / math::kLog2Of10);
 }
 
-inline Flow ln(RunState& c) {
+[[gnu::always_inline]] inline Flow ln(RunState& c) {
   c.close_entry();
   if (c.x <= 0) return c.fail(ErrorCause::LnNotPositive);
   c.save();
@@ -46,14 +46,14 @@ inline Flow ln(RunState& c) {
 }
 
 // 19 F\sin and 1A F\cos: Bx takes X even when X is outside -1..1.
-inline Flow arcsin(RunState& c) {
+[[gnu::always_inline]] inline Flow arcsin(RunState& c) {
   c.close_entry();
   c.save();
   if (c.x > 1 || c.x < -1) return c.fail(ErrorCause::ArcsinOutOfRange);
   return c.set_x(math::from_radians(std::atan2(c.x, std::sqrt(1 - c.x * c.x)), c.m.angle));
 }
 
-inline Flow arccos(RunState& c) {
+[[gnu::always_inline]] inline Flow arccos(RunState& c) {
   c.close_entry();
   c.save();
   if (c.x > 1 || c.x < -1) return c.fail(ErrorCause::ArccosOutOfRange);
@@ -61,27 +61,27 @@ inline Flow arccos(RunState& c) {
 }
 
 // 1B F\tg.
-inline Flow arctan(RunState& c) {
+[[gnu::always_inline]] inline Flow arctan(RunState& c) {
   c.close_entry();
   c.save();
   return c.set_x(math::from_radians(std::atan2(c.x, 1.0L), c.m.angle));
 }
 
 // 1C Fsin, 1D Fcos.
-inline Flow sin(RunState& c) {
+[[gnu::always_inline]] inline Flow sin(RunState& c) {
   c.close_entry();
   c.save();
   return c.set_x(math::sine(math::to_radians(c.x, c.m.angle)));
 }
 
-inline Flow cos(RunState& c) {
+[[gnu::always_inline]] inline Flow cos(RunState& c) {
   c.close_entry();
   c.save();
   return c.set_x(math::cosine(math::to_radians(c.x, c.m.angle)));
 }
 
 // 1E Ftg: an error exactly where the cosine is 0.
-inline Flow tan(RunState& c) {
+[[gnu::always_inline]] inline Flow tan(RunState& c) {
   c.close_entry();
   const long double a = math::to_radians(c.x, c.m.angle);
   const long double cosine = math::cosine(a);
@@ -91,7 +91,7 @@ inline Flow tan(RunState& c) {
 }
 
 // 21 FSQR.
-inline Flow square_root(RunState& c) {
+[[gnu::always_inline]] inline Flow square_root(RunState& c) {
   c.close_entry();
   if (c.x < 0) return c.fail(ErrorCause::SquareRootOfNegative);
   c.save();
@@ -99,14 +99,14 @@ inline Flow square_root(RunState& c) {
 }
 
 // 22 Fx^2.
-inline Flow square(RunState& c) {
+[[gnu::always_inline]] inline Flow square(RunState& c) {
   c.close_entry();
   c.save();
   return c.set_x(c.x * c.x);
 }
 
 // 23 F1/x.
-inline Flow reciprocal(RunState& c) {
+[[gnu::always_inline]] inline Flow reciprocal(RunState& c) {
   c.close_entry();
   if (c.x == 0) return c.fail(ErrorCause::ReciprocalOfZero);
   c.save();
@@ -114,7 +114,7 @@ inline Flow reciprocal(RunState& c) {
 }
 
 // 24 Fx^y: X^Y for X above 0 while the result stays within 1E300; Y keeps its value.
-inline Flow power(RunState& c) {
+[[gnu::always_inline]] inline Flow power(RunState& c) {
   c.close_entry();
   if (c.x <= 0) return c.fail(ErrorCause::PowerBaseNotPositive);
   if (std::log2(c.x) / math::kLog2Of10 * c.y > 300) return c.fail(ErrorCause::PowerTooLarge);

@@ -17,7 +17,7 @@ namespace mk61x::ops {
 // without counting, and its operand cell is executed as the next code.
 inline constexpr unsigned kFColumn = 0x0F;
 
-inline unsigned indirect_address(RunState& c, unsigned n, unsigned limit) {
+[[gnu::always_inline]] inline unsigned indirect_address(RunState& c, unsigned n, unsigned limit) {
   long double& cell = c.m.reg[n == kFColumn ? 0 : n];
   std::int64_t v = math::R_of_register(cell);
   if (n <= 3) v = v == INT64_MIN ? v : v - 1;
@@ -28,13 +28,13 @@ inline unsigned indirect_address(RunState& c, unsigned n, unsigned limit) {
   return static_cast<unsigned>(v);
 }
 
-inline unsigned indirect_step(RunState& c, unsigned n) { return indirect_address(c, n, kStopStep); }
-inline unsigned indirect_register(RunState& c, unsigned n) { return indirect_address(c, n, kSpareRegister); }
+[[gnu::always_inline]] inline unsigned indirect_step(RunState& c, unsigned n) { return indirect_address(c, n, kStopStep); }
+[[gnu::always_inline]] inline unsigned indirect_register(RunState& c, unsigned n) { return indirect_address(c, n, kSpareRegister); }
 
 // 70 Kx#0, 90 Kx>0 (X >= 0), C0 Kx<0, E0 Kx=0: the next step when the condition holds,
 // else a jump. The address register changes either way.
 template <typename Condition>
-inline Flow indirect_jump_unless(RunState& c, unsigned n, Condition holds) {
+[[gnu::always_inline]] inline Flow indirect_jump_unless(RunState& c, unsigned n, Condition holds) {
   c.close_entry();
   const unsigned target = indirect_step(c, n);
   if (!holds(c.x)) c.pc = static_cast<std::uint16_t>(target);
@@ -42,21 +42,21 @@ inline Flow indirect_jump_unless(RunState& c, unsigned n, Condition holds) {
 }
 
 // 80 KБП.
-inline Flow indirect_jump(RunState& c, unsigned n) {
+[[gnu::always_inline]] inline Flow indirect_jump(RunState& c, unsigned n) {
   c.close_entry();
   c.pc = static_cast<std::uint16_t>(indirect_step(c, n));
   return Flow::Next;
 }
 
 // A0 KПП: returns to the step right after it.
-inline Flow indirect_call(RunState& c, unsigned n) {
+[[gnu::always_inline]] inline Flow indirect_call(RunState& c, unsigned n) {
   c.close_entry();
   const unsigned target = indirect_step(c, n);
   return call_to(c, target, c.pc);
 }
 
 // B0 Kx-П.
-inline Flow indirect_store(RunState& c, unsigned n) {
+[[gnu::always_inline]] inline Flow indirect_store(RunState& c, unsigned n) {
   c.close_entry();
   c.m.reg[indirect_register(c, n)] = c.x;
   return Flow::Next;
@@ -64,17 +64,13 @@ inline Flow indirect_store(RunState& c, unsigned n) {
 
 // D0 KП-x.
 template <bool Checked>
-inline Flow indirect_recall(RunState& c, unsigned n) {
-  c.close_entry();
-  const unsigned r = indirect_register(c, n);
-  c.lift();
-  c.x = c.m.reg[r];
-  return Checked ? c.check_x() : Flow::Next;
+[[gnu::always_inline]] inline Flow indirect_recall(RunState& c, unsigned n) {
+  return recall_value<Checked>(c, c.m.reg[indirect_register(c, n)]);
 }
 
 // F1-FF: nothing, except that X of 1E300 or more is an error, also the 1E300 that digit
 // entry or a register text makes. The entry stays open.
-inline Flow high_unassigned(RunState& c) {
+[[gnu::always_inline]] inline Flow high_unassigned(RunState& c) {
   if (c.x >= kMachineE300) return c.fail(ErrorCause::HighCodeWithLargeX);
   return Flow::Next;
 }

@@ -14,7 +14,7 @@ using math::Int;
 
 // 26 and 3D K°': degrees.minutes to degrees. Minutes of 60 or more are an error, and the
 // result is stored all the same.
-inline Flow degrees_minutes_to_degrees(RunState& c) {
+[[gnu::always_inline]] inline Flow degrees_minutes_to_degrees(RunState& c) {
   c.close_entry();
   c.save();
   const long double f = Frac(c.x) * 100;
@@ -23,14 +23,14 @@ inline Flow degrees_minutes_to_degrees(RunState& c) {
 }
 
 // 27, 28, 29 K-, Kx, K:: always an error; the step counter moves on by two.
-inline Flow always_error(RunState& c) {
+[[gnu::always_inline]] inline Flow always_error(RunState& c) {
   c.close_entry();
   c.skip();
   return c.fail(ErrorCause::AlwaysErrorCode);
 }
 
 // 2A K°'": degrees.minutesseconds to degrees.
-inline Flow degrees_minutes_seconds_to_degrees(RunState& c) {
+[[gnu::always_inline]] inline Flow degrees_minutes_seconds_to_degrees(RunState& c) {
   c.close_entry();
   c.save();
   const long double minutes = Frac(c.x) * 100;
@@ -40,14 +40,14 @@ inline Flow degrees_minutes_seconds_to_degrees(RunState& c) {
 }
 
 // 2B-2E and codes above FF: the run stops on this step without an error.
-inline Flow unassigned(RunState& c) {
+[[gnu::always_inline]] inline Flow unassigned(RunState& c) {
   --c.pc;
   c.m.stop = true;
   return Flow::End;
 }
 
 // 30 K°'"<: degrees to degrees.minutesseconds.
-inline Flow degrees_to_degrees_minutes_seconds(RunState& c) {
+[[gnu::always_inline]] inline Flow degrees_to_degrees_minutes_seconds(RunState& c) {
   c.close_entry();
   c.save();
   const long double sixty_fraction = 60 * Frac(c.x);
@@ -55,7 +55,7 @@ inline Flow degrees_to_degrees_minutes_seconds(RunState& c) {
 }
 
 // 31 K|x|.
-inline Flow absolute(RunState& c) {
+[[gnu::always_inline]] inline Flow absolute(RunState& c) {
   c.close_entry();
   c.save();
   if (c.x < 0) c.x = -c.x;
@@ -63,7 +63,7 @@ inline Flow absolute(RunState& c) {
 }
 
 // 32 KЗН.
-inline Flow sign(RunState& c) {
+[[gnu::always_inline]] inline Flow sign(RunState& c) {
   c.close_entry();
   c.save();
   if (c.x < 0) c.x = -1;
@@ -72,27 +72,27 @@ inline Flow sign(RunState& c) {
 }
 
 // 33 K°'<: degrees to degrees.minutes.
-inline Flow degrees_to_degrees_minutes(RunState& c) {
+[[gnu::always_inline]] inline Flow degrees_to_degrees_minutes(RunState& c) {
   c.close_entry();
   c.save();
   return c.set_x(Int(c.x) + Frac(c.x) * 0.6L);
 }
 
 // 34 K[x], 35 K{x}.
-inline Flow integer_part(RunState& c) {
+[[gnu::always_inline]] inline Flow integer_part(RunState& c) {
   c.close_entry();
   c.save();
   return c.set_x(Int(c.x));
 }
 
-inline Flow fraction_part(RunState& c) {
+[[gnu::always_inline]] inline Flow fraction_part(RunState& c) {
   c.close_entry();
   c.save();
   return c.set_x(Frac(c.x));
 }
 
 // 36 Kmax: a zero in either operand gives +0, as on the calculator. Y keeps its value.
-inline Flow maximum(RunState& c) {
+[[gnu::always_inline]] inline Flow maximum(RunState& c) {
   c.close_entry();
   c.save();
   const long double old_x = c.x;
@@ -103,18 +103,18 @@ inline Flow maximum(RunState& c) {
 
 // 37-39: on R(X) and R(Y), rounded (and saturated) to 64-bit integers.
 template <typename Op>
-inline Flow bitwise(RunState& c, Op op) {
+[[gnu::always_inline]] inline Flow bitwise(RunState& c, Op op) {
   c.close_entry();
   c.save();
   return c.set_x(static_cast<long double>(op(math::R(c.x), math::R(c.y))));
 }
 
-inline Flow bit_or(RunState& c) { return bitwise(c, [](std::int64_t x, std::int64_t y) { return x | y; }); }
-inline Flow bit_and(RunState& c) { return bitwise(c, [](std::int64_t x, std::int64_t y) { return x & y; }); }
-inline Flow bit_xor(RunState& c) { return bitwise(c, [](std::int64_t x, std::int64_t y) { return x ^ y; }); }
+[[gnu::always_inline]] inline Flow bit_or(RunState& c) { return bitwise(c, [](std::int64_t x, std::int64_t y) { return x | y; }); }
+[[gnu::always_inline]] inline Flow bit_and(RunState& c) { return bitwise(c, [](std::int64_t x, std::int64_t y) { return x & y; }); }
+[[gnu::always_inline]] inline Flow bit_xor(RunState& c) { return bitwise(c, [](std::int64_t x, std::int64_t y) { return x ^ y; }); }
 
 // 3A KИНВ: all 64 bits of R(X) inverted; Y is not used.
-inline Flow bit_not(RunState& c) {
+[[gnu::always_inline]] inline Flow bit_not(RunState& c) {
   c.close_entry();
   c.save();
   c.x = static_cast<long double>(~math::R(c.x));
@@ -122,7 +122,7 @@ inline Flow bit_not(RunState& c) {
 }
 
 // 3B КСЧ: a 32-bit linear congruential generator that is never reseeded.
-inline Flow random(RunState& c) {
+[[gnu::always_inline]] inline Flow random(RunState& c) {
   c.close_entry();
   c.save();
   c.m.random_state = c.m.random_state * 134775813u + 1u;

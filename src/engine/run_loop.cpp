@@ -9,6 +9,7 @@
 #include "engine/ops_functions.h"
 #include "engine/ops_indirect.h"
 #include "engine/ops_k.h"
+#include "engine/ops_pairs.h"
 #include "engine/run_state.h"
 
 namespace mk61x {
@@ -41,14 +42,6 @@ struct Watched {
     watch.on_code(executed, m);
   }
 };
-
-// A pair: the second code runs once the first has, from the cell after it.
-template <typename Second>
-inline Flow then(RunState& c, Flow first, Second second) {
-  if (first == Flow::End) return Flow::End;
-  c.at = c.pc++;
-  return second();
-}
 
 // Where every operation is executed. The step counter already points past the code; an
 // operation that jumps overwrites it, a two-cell code that goes on skips its operand.
@@ -146,11 +139,16 @@ template <typename Way>
     case Op::HighUnassigned: return high_unassigned(c);
 
     // Pairs.
-    case Op::RecallAdd: return then(c, recall<kChecked>(c, cell.operand), [&] { return add(c); });
-    case Op::RecallSubtract: return then(c, recall<kChecked>(c, cell.operand), [&] { return subtract(c); });
-    case Op::RecallMultiply: return then(c, recall<kChecked>(c, cell.operand), [&] { return multiply(c); });
-    case Op::RecallDivide: return then(c, recall<kChecked>(c, cell.operand), [&] { return divide(c); });
-    case Op::StoreLoop: return then(c, store(c, cell.operand), [&] { return loop(c, cell.second, cell.target); });
+    case Op::RecallAdd: return recall_and<kChecked, AddCode>(c, cell.operand);
+    case Op::RecallSubtract: return recall_and<kChecked, SubtractCode>(c, cell.operand);
+    case Op::RecallMultiply: return recall_and<kChecked, MultiplyCode>(c, cell.operand);
+    case Op::RecallDivide: return recall_and<kChecked, DivideCode>(c, cell.operand);
+    case Op::StoreLoop: return store_and_loop(c, cell.operand, cell.second, cell.target);
+    case Op::IndirectRecallAdd: return indirect_recall_and<kChecked, AddCode>(c, cell.digit);
+    case Op::IndirectRecallSubtract: return indirect_recall_and<kChecked, SubtractCode>(c, cell.digit);
+    case Op::IndirectRecallMultiply: return indirect_recall_and<kChecked, MultiplyCode>(c, cell.digit);
+    case Op::IndirectRecallDivide: return indirect_recall_and<kChecked, DivideCode>(c, cell.digit);
+    case Op::IndirectStoreLoop: return indirect_store_and_loop(c, cell.digit, cell.second, cell.target);
 
     case Op::Count: break;
   }
@@ -178,9 +176,10 @@ template <typename Way>
     const std::uint16_t at = c.pc++;
     c.at = at;
     const Op op = Way::kPairs ? cell.op : cell.single;
+    // Counted before it runs, so that after a code that goes on the loop only jumps back.
+    left -= codes_of(op);
     const Flow flow = run_op<Way>(c, cell, op);
     if constexpr (Way::kWatched) {
-      --left;
       c.check_x();
       c.store();
       way.executed(m, at);
@@ -189,13 +188,10 @@ template <typename Way>
         m.halt = m.at_breakpoint = true;
         break;
       }
-    } else {
-      if (flow == Flow::End) [[unlikely]] {
-        left -= c.at - at + 1u;
-        c.check_x();  // after every code without exception, a failed one too
-        break;
-      }
-      left -= codes_of(op);
+    } else if (flow == Flow::End) [[unlikely]] {
+      left += codes_of(op) - (c.at - at + 1u);  // a pair may end after its first code
+      c.check_x();  // after every code without exception, a failed one too
+      break;
     }
   }
   c.store();

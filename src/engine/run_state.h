@@ -1,9 +1,11 @@
 #pragma once
 // What the run loop holds while it runs: the stack registers, Bx, the entry flags and the
 // step counter as plain values of its own, which the compiler keeps in registers (the
-// stack registers in the FPU's) from one code to the next; everything else stays in the
-// machine. The loop takes them from the machine when it starts and puts them back when it
-// stops, and whenever someone outside may look (a watcher, "Input", "Output").
+// stack registers in the FPU's, as far as they fit) from one code to the next; everything
+// else stays in the machine. The loop takes them from the machine when it starts and puts
+// them back when it stops, and whenever someone outside may look (a watcher, "Input",
+// "Output"). Every member function and every operation is inlined into the loop: the state
+// stays in registers only while its address is never taken.
 #include <cmath>
 #include <cstdint>
 
@@ -15,7 +17,9 @@ namespace mk61x {
 // halt that a handler asked for during "Input" or "Output".
 enum class Flow : bool { Next, End };
 
-inline bool in_range(long double x) { return x <= kLimit && x >= -kLimit; }
+// Within ±1E300; not a number is not.
+[[gnu::always_inline]] inline bool in_range(long double x) { return std::fabs(x) <= kLimit; }
+
 
 struct RunState {
   explicit RunState(Machine& machine)
@@ -31,7 +35,7 @@ struct RunState {
         exponent(machine.entry.exponent) {}
 
   // Puts the values back into the machine.
-  void store() const {
+  [[gnu::always_inline]] void store() const {
     m.x = x;
     m.y = y;
     m.z = z;
@@ -43,25 +47,25 @@ struct RunState {
   }
 
   // The stack moves of the calculator.
-  void lift() {
+  [[gnu::always_inline]] void lift() {
     t = z;
     z = y;
     y = x;
   }
-  void drop() {
+  [[gnu::always_inline]] void drop() {
     y = z;
     z = t;
   }
-  void save() { bx = x; }
-  void close_entry() {
+  [[gnu::always_inline]] void save() { bx = x; }
+  [[gnu::always_inline]] void close_entry() {
     open = false;
     exponent = false;
   }
-  void skip() { ++pc; }
+  [[gnu::always_inline]] void skip() { ++pc; }
 
   // An operation fails: the run stops after this code. The first cause of the run is kept,
   // so the overflow check after a failed operation does not replace the operation's own.
-  Flow fail(ErrorCause cause) {
+  [[gnu::always_inline]] Flow fail(ErrorCause cause) {
     if (!m.error) m.error_place.cause = cause;
     m.error = true;
     return Flow::End;
@@ -69,7 +73,7 @@ struct RunState {
 
   // The overflow check after a code: X beyond ±1E300, or not a number, is clamped and
   // stops the run.
-  Flow check_x() {
+  [[gnu::always_inline]] Flow check_x() {
     if (in_range(x)) [[likely]] return Flow::Next;
     fail(std::isnan(x) ? ErrorCause::NotANumber : ErrorCause::Overflow);
     x = x < -kLimit ? -kLimit : kLimit;  // NaN compares false and becomes +1E300
@@ -77,7 +81,7 @@ struct RunState {
   }
 
   // X takes a new value, checked at once while it is still in an FPU register.
-  Flow set_x(long double value) {
+  [[gnu::always_inline]] Flow set_x(long double value) {
     x = value;
     return check_x();
   }

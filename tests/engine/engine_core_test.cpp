@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
 
+#include "base/decimal_digits.h"
 #include "engine/item_reading.h"
 #include "engine/register_text.h"
 #include "engine_harness.h"
@@ -210,6 +213,49 @@ TEST(RegisterText, Table) {
     EXPECT_EQ(register_text(c.value), c.text) << static_cast<double>(c.value);
     if (std::isfinite(c.value)) {
       EXPECT_EQ(register_text(c.value).size(), 23u);
+    }
+  }
+}
+
+// The digits come from the standard library's conversion to 18 significant digits, rounded
+// to 15 half up; a quicker exact path gives the same for the values it takes.
+Scientific scientific_by_the_library(long double value) {
+  char buf[48];
+  const auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17).ptr;
+  Scientific s{};
+  s.negative = std::signbit(value);
+  std::copy(buf, buf + 1, s.digits);
+  std::copy(buf + 2, buf + 16, s.digits + 1);
+  std::from_chars(buf + 19 + (buf[20] == '+' ? 2 : 1), end, s.exponent);
+  if (buf[16] >= '5') round_up_last_digit(s.digits, 15, s.exponent);
+  return s;
+}
+
+TEST(RegisterText, DigitsAsTheStandardConversionGivesThem) {
+  std::vector<long double> values = {
+      0.0L, 1, 9, 10, 99, 100, 0.1L, 0.5L, 1e17L, 1e18L, 1e19L, 9.99999999999999999e17L, 0x1p63L, 0x1p64L,
+      std::nextafter(1e18L, 0.0L), std::nextafter(1e18L, 2e18L), 1e-38L, 1e45L, 1e-300L, 1e300L, 0x1p-60L,
+      std::numeric_limits<long double>::max(), std::numeric_limits<long double>::min()};
+  // Ties at the 19th digit: 18 digits and a half, either parity, and a half of a unit
+  // far below the 18th digit.
+  for (const long double whole : {123456789012345678.0L, 123456789012345677.0L, 100000000000000000.0L})
+    values.insert(values.end(), {whole + 0.5L, whole + 0.25L, whole + 0.75L, (whole + 0.5L) / 1024, (whole + 0.5L) * 1024});
+  std::mt19937_64 random(61);
+  for (int i = 0; i < 20000; ++i) {
+    // Significands and exponents of every kind, and whole numbers as the loop counts them.
+    const std::uint64_t significand = random() | (std::uint64_t{1} << 63);
+    const int exponent = static_cast<int>(random() % 400) - 200;
+    values.push_back(std::ldexp(static_cast<long double>(significand), exponent - 63));
+    values.push_back(static_cast<long double>(random() >> (random() % 64)));
+    values.push_back(static_cast<long double>(random() % 100000) / 1000);
+  }
+  for (const long double v : values) {
+    for (const long double signed_value : {v, -v}) {
+      const Scientific expected = scientific_by_the_library(signed_value);
+      const Scientific actual = scientific(signed_value);
+      ASSERT_EQ(std::string(actual.digits, 15), std::string(expected.digits, 15)) << register_text(signed_value);
+      ASSERT_EQ(actual.exponent, expected.exponent) << register_text(signed_value);
+      ASSERT_EQ(actual.negative, expected.negative);
     }
   }
 }

@@ -29,7 +29,7 @@ constexpr CodeMeaning meaning(unsigned code) {
   if (code >= 0x60 && code <= 0x6E) return {Recall, n};
   constexpr Op kIndirect[] = {IndirectUnlessNonZero, IndirectJump,   IndirectUnlessNotNegative, IndirectCall,
                               IndirectStore,         IndirectUnlessNegative, IndirectRecall,    IndirectUnlessZero};
-  if (code >= 0x70 && code <= 0xEF) return {kIndirect[(code >> 4) - 7], n};
+  if (code >= 0x70 && code <= 0xEF) return {kIndirect[(code >> 4) - 7], static_cast<std::uint8_t>(n == 0x0F ? 0 : n)};
   if (code >= 0xF1 && code <= 0xFF) return {HighUnassigned};
   switch (code) {
     case 0x0A: return {Point};
@@ -110,6 +110,15 @@ constexpr std::array<CodeMeaning, kCodes> kMeanings = [] {
 
 const CodeMeaning& meaning_of(std::uint16_t code) { return kMeanings[std::min<unsigned>(code, kCodes - 1)]; }
 
+// What an indirect code with register digit n adds to its register before use: R0-R3
+// count down, R4-R6 up, R7-Re and the F column (R0 as it is) not at all.
+std::uint16_t indirect_count(unsigned code) {
+  const unsigned n = code & 0x0F;
+  return n <= 3 ? 0xFFFF : n <= 6 ? 1 : 0;
+}
+
+bool indirect(Op op) { return op >= Op::IndirectUnlessNonZero && op <= Op::IndirectRecall; }
+
 std::uint16_t operand_value(Uses uses, std::uint16_t cell) {
   return static_cast<std::uint16_t>(std::min<unsigned>(cell, uses == Uses::Register ? kSpareRegister : kStopStep));
 }
@@ -132,7 +141,9 @@ void decode_program(const std::array<std::uint16_t, kProgramCells>& program, Dec
     const CodeMeaning& m = meaning_of(program[i]);
     const std::uint16_t next = i + 1 < cells ? program[i + 1] : kStopCode;
     Cell cell{m.op, m.op, m.digit};
-    cell.operand = m.uses == Uses::Nothing ? m.digit : operand_value(m.uses, next);
+    cell.operand = indirect(m.op)                ? indirect_count(program[i])
+                   : m.uses == Uses::Nothing ? m.digit
+                                             : operand_value(m.uses, next);
     if (m.op == Op::Recall || m.op == Op::IndirectRecall) {
       cell.op = recall_pair(m.op, next);
     } else if ((m.op == Op::Store || m.op == Op::IndirectStore) && i + 2 < cells && meaning_of(next).op == Op::Loop) {

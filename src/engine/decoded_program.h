@@ -42,15 +42,16 @@ enum class Op : std::uint8_t {
 struct Cell {
   Op op;                    // what the unwatched loop runs here: a pair, or the code alone
   Op single;                // the code alone, as a run that goes code by code runs it
-  std::uint8_t digit = 0;   // the digit, register digit (indirect codes) or loop register
+  // The digit, the register an indirect code addresses by (R0 for the F column), or the
+  // loop register.
+  std::uint8_t digit = 0;
   std::uint8_t second = 0;  // a pair's second code: the loop register of StoreLoop
-  std::uint16_t operand = 0;  // register number or jump target, clamped to the machine
+  // The register number or jump target, clamped to the machine; for an indirect code what
+  // it adds to its address register before use (-1, 1 or 0, in 16 bits).
+  std::uint16_t operand = 0;
   std::uint16_t target = 0;   // a pair's second code: the jump target of StoreLoop
 };
 static_assert(sizeof(Cell) == 8);
-
-// How many codes an operation runs: 2 for a pair.
-constexpr unsigned codes_of(Op op) { return op >= Op::RecallAdd ? 2 : 1; }
 
 using DecodedProgram = std::array<Cell, kProgramCells>;
 

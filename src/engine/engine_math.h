@@ -64,29 +64,33 @@ struct ValueBits {
 
 [[gnu::always_inline]] inline bool is_nan(ValueBits b) { return (b.sign_exponent & 0x7FFF) == 0x7FFF && (b.significand << 1) != 0; }
 
-// R(v) of a register, as R() gives it.
+// R(v) of a value by its bits, as R() gives it.
+[[gnu::always_inline]] inline std::int64_t R_of_bits(ValueBits b) {
+  const bool negative = b.sign_exponent & 0x8000;
+  // |v| = significand · 2^-fraction_bits.
+  const int fraction_bits = 16383 + 63 - (b.sign_exponent & 0x7FFF);
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+  if (fraction_bits >= 1 && fraction_bits <= 63) [[likely]] {
+    const std::uint64_t whole = b.significand >> fraction_bits;
+    // The fraction in the top bits, below 2^64 − 1 with at least one low bit clear: to
+    // nearest, a tie to the even neighbour. Below 2^63 before rounding, at most 2^63 after.
+    const std::uint64_t rest = b.significand << (64 - fraction_bits);
+    const std::uint64_t rounded = whole + ((rest + (whole & 1)) > kHalf ? 1 : 0);
+    if (rounded == kHalf) return negative ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+    return negative ? -static_cast<std::int64_t>(rounded) : static_cast<std::int64_t>(rounded);
+  }
+  if (fraction_bits == 64) return b.significand > kHalf ? (negative ? -1 : 1) : 0;  // 1/2 <= |v| < 1
+  if (fraction_bits > 64) return 0;                                                // |v| < 1/2, 0, denormals
+  if (is_nan(b)) return 0;
+  return negative ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+}
+
+// R(v) of a register.
 [[gnu::always_inline]] inline std::int64_t R_of_register(const long double& cell) {
   if constexpr (std::numeric_limits<long double>::digits != 64 || std::endian::native != std::endian::little) {
     return R(cell);
   } else {
-    const ValueBits b = bits_of(cell);
-    const bool negative = b.sign_exponent & 0x8000;
-    // |v| = significand · 2^-fraction_bits.
-    const int fraction_bits = 16383 + 63 - (b.sign_exponent & 0x7FFF);
-    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
-    if (fraction_bits >= 1 && fraction_bits <= 63) [[likely]] {
-      const std::uint64_t whole = b.significand >> fraction_bits;
-      const std::uint64_t rest = b.significand << (64 - fraction_bits);
-      // To nearest, a tie to the even neighbour. Below 2^63 in magnitude before rounding,
-      // at most 2^63 after it.
-      const std::uint64_t rounded = whole + ((rest > kHalf) | ((rest == kHalf) & whole));
-      if (rounded == kHalf) return negative ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
-      return negative ? -static_cast<std::int64_t>(rounded) : static_cast<std::int64_t>(rounded);
-    }
-    if (fraction_bits == 64) return b.significand > kHalf ? (negative ? -1 : 1) : 0;  // 1/2 <= |v| < 1
-    if (fraction_bits > 64) return 0;                                                // |v| < 1/2, 0, denormals
-    if (is_nan(b)) return 0;
-    return negative ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+    return R_of_bits(bits_of(cell));
   }
 }
 

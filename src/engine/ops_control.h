@@ -111,9 +111,8 @@ template <typename Condition>
 [[gnu::always_inline]] inline Flow loop(RunState& c, unsigned k, unsigned target) {
   c.close_entry();
   const std::int64_t r = math::R_of_register(c.m.reg[k]);
-  const std::int64_t v = r == INT64_MIN ? r : r - 1;
-  if (v > 0) {
-    math::set_whole(c.m.reg[k], static_cast<std::uint64_t>(v));
+  if (r > 1) {
+    math::set_whole(c.m.reg[k], static_cast<std::uint64_t>(r - 1));
     c.pc = static_cast<std::uint16_t>(target);
   } else {
     math::set_whole(c.m.reg[k], 1);

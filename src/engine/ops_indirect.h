@@ -4,7 +4,11 @@
 // An indirect code with register digit n computes its address from Rn, writes it back
 // into Rn, and uses it: R0-R3 count down first, R4-R6 count up first, R7-Re are used as
 // they are. Addresses out of range go to step 12000 (С/П) or to the spare register R1200.
-// The address registers are counted in memory, by their bits.
+// The cell gives the address register and the count (decoded_program.h): the F column
+// (7F, 8F, ... EF), which has no listing text and no spelling, uses R0 as it is, without
+// counting, and its operand cell is executed as the next code. The address registers are
+// counted in memory, by their bits.
+#include <cmath>
 #include <cstdint>
 
 #include "engine/engine_math.h"
@@ -13,59 +17,73 @@
 
 namespace mk61x::ops {
 
-// The F column (7F, 8F, ... EF) has no listing text and no spelling: it uses R0 as it is,
-// without counting, and its operand cell is executed as the next code.
-inline constexpr unsigned kFColumn = 0x0F;
+// The register an indirect code addresses by, and what it adds before use.
+struct Address {
+  unsigned reg;
+  std::int64_t count;  // -1, 1 or 0
+};
 
-[[gnu::always_inline]] inline unsigned indirect_address(RunState& c, unsigned n, unsigned limit) {
-  long double& cell = c.m.reg[n == kFColumn ? 0 : n];
-  std::int64_t v = math::R_of_register(cell);
-  if (n <= 3) v = v == INT64_MIN ? v : v - 1;
-  else if (n <= 6) v = v == INT64_MAX ? v : v + 1;
-  // NaN has no address at all: it counts as out of range.
-  if (v < 0 || v > static_cast<std::int64_t>(limit) || math::is_nan(math::bits_of(cell))) v = limit;
-  math::set_whole(cell, static_cast<std::uint64_t>(v));
-  return static_cast<unsigned>(v);
+// `Checked`: a register may not be a number, which has no address at all and counts as
+// out of range. While every register lies within ±1E300 none is NaN.
+template <bool Checked>
+[[gnu::always_inline]] inline unsigned indirect_address(RunState& c, Address a, unsigned limit) {
+  long double& cell = c.m.reg[a.reg];
+  // R(v) of ±2^63 and beyond wraps round here, and lands out of range all the same.
+  const auto v = static_cast<std::int64_t>(static_cast<std::uint64_t>(math::R_of_register(cell)) +
+                                           static_cast<std::uint64_t>(a.count));
+  const std::uint64_t address =
+      v < 0 || v > static_cast<std::int64_t>(limit) || (Checked && std::isnan(cell)) ? limit : static_cast<std::uint64_t>(v);
+  math::set_whole(cell, address);
+  return static_cast<unsigned>(address);
 }
 
-[[gnu::always_inline]] inline unsigned indirect_step(RunState& c, unsigned n) { return indirect_address(c, n, kStopStep); }
-[[gnu::always_inline]] inline unsigned indirect_register(RunState& c, unsigned n) { return indirect_address(c, n, kSpareRegister); }
+template <bool Checked>
+[[gnu::always_inline]] inline unsigned indirect_step(RunState& c, Address a) {
+  return indirect_address<Checked>(c, a, kStopStep);
+}
+template <bool Checked>
+[[gnu::always_inline]] inline unsigned indirect_register(RunState& c, Address a) {
+  return indirect_address<Checked>(c, a, kSpareRegister);
+}
 
 // 70 Kx#0, 90 Kx>0 (X >= 0), C0 Kx<0, E0 Kx=0: the next step when the condition holds,
 // else a jump. The address register changes either way.
-template <typename Condition>
-[[gnu::always_inline]] inline Flow indirect_jump_unless(RunState& c, unsigned n, Condition holds) {
+template <bool Checked, typename Condition>
+[[gnu::always_inline]] inline Flow indirect_jump_unless(RunState& c, Address a, Condition holds) {
   c.close_entry();
-  const unsigned target = indirect_step(c, n);
+  const unsigned target = indirect_step<Checked>(c, a);
   if (!holds(c.x)) c.pc = static_cast<std::uint16_t>(target);
   return Flow::Next;
 }
 
 // 80 KБП.
-[[gnu::always_inline]] inline Flow indirect_jump(RunState& c, unsigned n) {
+template <bool Checked>
+[[gnu::always_inline]] inline Flow indirect_jump(RunState& c, Address a) {
   c.close_entry();
-  c.pc = static_cast<std::uint16_t>(indirect_step(c, n));
+  c.pc = static_cast<std::uint16_t>(indirect_step<Checked>(c, a));
   return Flow::Next;
 }
 
 // A0 KПП: returns to the step right after it.
-[[gnu::always_inline]] inline Flow indirect_call(RunState& c, unsigned n) {
+template <bool Checked>
+[[gnu::always_inline]] inline Flow indirect_call(RunState& c, Address a) {
   c.close_entry();
-  const unsigned target = indirect_step(c, n);
+  const unsigned target = indirect_step<Checked>(c, a);
   return call_to(c, target, c.pc);
 }
 
 // B0 Kx-П.
-[[gnu::always_inline]] inline Flow indirect_store(RunState& c, unsigned n) {
+template <bool Checked>
+[[gnu::always_inline]] inline Flow indirect_store(RunState& c, Address a) {
   c.close_entry();
-  c.m.reg[indirect_register(c, n)] = c.x;
+  c.m.reg[indirect_register<Checked>(c, a)] = c.x;
   return Flow::Next;
 }
 
 // D0 KП-x.
 template <bool Checked>
-[[gnu::always_inline]] inline Flow indirect_recall(RunState& c, unsigned n) {
-  return recall_value<Checked>(c, c.m.reg[indirect_register(c, n)]);
+[[gnu::always_inline]] inline Flow indirect_recall(RunState& c, Address a) {
+  return recall_value<Checked>(c, c.m.reg[indirect_register<Checked>(c, a)]);
 }
 
 // F1-FF: nothing, except that X of 1E300 or more is an error, also the 1E300 that digit

@@ -11,7 +11,10 @@
 namespace mk61x::ops {
 
 // The second code of a pair starts: its step is the one after the first code.
-[[gnu::always_inline]] inline void second_code(RunState& c) { c.at = c.pc++; }
+[[gnu::always_inline]] inline void second_code(RunState& c) {
+  c.at = c.pc++;
+  --c.left;
+}
 
 // The arithmetic codes as a pair's second code: what they compute from Y and X, and the
 // code run alone.
@@ -60,8 +63,8 @@ template <bool Checked, typename Code>
 }
 
 template <bool Checked, typename Code>
-[[gnu::always_inline]] inline Flow indirect_recall_and(RunState& c, unsigned n) {
-  return recalled_and<Checked, Code>(c, c.m.reg[indirect_register(c, n)]);
+[[gnu::always_inline]] inline Flow indirect_recall_and(RunState& c, Address a) {
+  return recalled_and<Checked, Code>(c, c.m.reg[indirect_register<Checked>(c, a)]);
 }
 
 // A store into Rn (direct, or indirect with register digit n) and the loop code after it.
@@ -71,8 +74,9 @@ template <bool Checked, typename Code>
   return loop(c, k, target);
 }
 
-[[gnu::always_inline]] inline Flow indirect_store_and_loop(RunState& c, unsigned n, unsigned k, unsigned target) {
-  indirect_store(c, n);
+template <bool Checked>
+[[gnu::always_inline]] inline Flow indirect_store_and_loop(RunState& c, Address a, unsigned k, unsigned target) {
+  indirect_store<Checked>(c, a);
   second_code(c);
   return loop(c, k, target);
 }

@@ -43,6 +43,11 @@ struct Watched {
   }
 };
 
+// The address register of an indirect code and its count.
+[[gnu::always_inline]] inline ops::Address address_of(const Cell& cell) {
+  return {cell.digit, static_cast<std::int16_t>(cell.operand)};
+}
+
 // Where every operation is executed. The step counter already points past the code; an
 // operation that jumps overwrites it, a two-cell code that goes on skips its operand.
 template <typename Way>
@@ -128,14 +133,14 @@ template <typename Way>
     case Op::Loop: return loop(c, cell.digit, cell.operand);
 
     // Indirect addressing.
-    case Op::IndirectUnlessNonZero: return indirect_jump_unless(c, cell.digit, nonzero);
-    case Op::IndirectUnlessNotNegative: return indirect_jump_unless(c, cell.digit, not_negative);
-    case Op::IndirectUnlessNegative: return indirect_jump_unless(c, cell.digit, negative);
-    case Op::IndirectUnlessZero: return indirect_jump_unless(c, cell.digit, zero);
-    case Op::IndirectJump: return indirect_jump(c, cell.digit);
-    case Op::IndirectCall: return indirect_call(c, cell.digit);
-    case Op::IndirectStore: return indirect_store(c, cell.digit);
-    case Op::IndirectRecall: return indirect_recall<kChecked>(c, cell.digit);
+    case Op::IndirectUnlessNonZero: return indirect_jump_unless<kChecked>(c, address_of(cell), nonzero);
+    case Op::IndirectUnlessNotNegative: return indirect_jump_unless<kChecked>(c, address_of(cell), not_negative);
+    case Op::IndirectUnlessNegative: return indirect_jump_unless<kChecked>(c, address_of(cell), negative);
+    case Op::IndirectUnlessZero: return indirect_jump_unless<kChecked>(c, address_of(cell), zero);
+    case Op::IndirectJump: return indirect_jump<kChecked>(c, address_of(cell));
+    case Op::IndirectCall: return indirect_call<kChecked>(c, address_of(cell));
+    case Op::IndirectStore: return indirect_store<kChecked>(c, address_of(cell));
+    case Op::IndirectRecall: return indirect_recall<kChecked>(c, address_of(cell));
     case Op::HighUnassigned: return high_unassigned(c);
 
     // Pairs.
@@ -144,11 +149,11 @@ template <typename Way>
     case Op::RecallMultiply: return recall_and<kChecked, MultiplyCode>(c, cell.operand);
     case Op::RecallDivide: return recall_and<kChecked, DivideCode>(c, cell.operand);
     case Op::StoreLoop: return store_and_loop(c, cell.operand, cell.second, cell.target);
-    case Op::IndirectRecallAdd: return indirect_recall_and<kChecked, AddCode>(c, cell.digit);
-    case Op::IndirectRecallSubtract: return indirect_recall_and<kChecked, SubtractCode>(c, cell.digit);
-    case Op::IndirectRecallMultiply: return indirect_recall_and<kChecked, MultiplyCode>(c, cell.digit);
-    case Op::IndirectRecallDivide: return indirect_recall_and<kChecked, DivideCode>(c, cell.digit);
-    case Op::IndirectStoreLoop: return indirect_store_and_loop(c, cell.digit, cell.second, cell.target);
+    case Op::IndirectRecallAdd: return indirect_recall_and<kChecked, AddCode>(c, address_of(cell));
+    case Op::IndirectRecallSubtract: return indirect_recall_and<kChecked, SubtractCode>(c, address_of(cell));
+    case Op::IndirectRecallMultiply: return indirect_recall_and<kChecked, MultiplyCode>(c, address_of(cell));
+    case Op::IndirectRecallDivide: return indirect_recall_and<kChecked, DivideCode>(c, address_of(cell));
+    case Op::IndirectStoreLoop: return indirect_store_and_loop<kChecked>(c, address_of(cell), cell.second, cell.target);
 
     case Op::Count: break;
   }
@@ -168,17 +173,14 @@ bool ended(const Machine& m) { return m.stop | m.error | m.halt; }
 template <typename Way>
 [[gnu::noinline]] std::uint64_t run_codes(Machine& m, std::uint64_t max_steps, const Way& way) {
   constexpr unsigned kLongest = Way::kPairs ? 2 : 1;
-  RunState c(m);
+  RunState c(m, max_steps);
   const DecodedProgram& cells = m.decoded;
-  std::uint64_t left = max_steps;
-  while (left >= kLongest) {
+  while (c.left >= kLongest) {
     const Cell& cell = cells[c.pc];
     const std::uint16_t at = c.pc++;
     c.at = at;
-    const Op op = Way::kPairs ? cell.op : cell.single;
-    // Counted before it runs, so that after a code that goes on the loop only jumps back.
-    left -= codes_of(op);
-    const Flow flow = run_op<Way>(c, cell, op);
+    --c.left;  // a pair counts its second code when that starts
+    const Flow flow = run_op<Way>(c, cell, Way::kPairs ? cell.op : cell.single);
     if constexpr (Way::kWatched) {
       c.check_x();
       c.store();
@@ -189,14 +191,13 @@ template <typename Way>
         break;
       }
     } else if (flow == Flow::End) [[unlikely]] {
-      left += codes_of(op) - (c.at - at + 1u);  // a pair may end after its first code
       c.check_x();  // after every code without exception, a failed one too
       break;
     }
   }
   c.store();
   if (m.error) place_error(m, c.at);
-  return max_steps - left;
+  return max_steps - c.left;
 }
 
 // For the first code of a plain run whose X came in beyond the limit, and the last code of

@@ -22,7 +22,7 @@ enum class Flow : bool { Next, End };
 
 
 struct RunState {
-  explicit RunState(Machine& machine)
+  RunState(Machine& machine, std::uint64_t codes)
       : m(machine),
         x(machine.x),
         y(machine.y),
@@ -31,6 +31,7 @@ struct RunState {
         bx(machine.bx),
         pc(machine.pc),
         at(machine.pc),
+        left(codes),
         open(machine.entry.open),
         exponent(machine.entry.exponent) {}
 
@@ -90,6 +91,7 @@ struct RunState {
   long double x, y, z, t, bx;
   std::uint16_t pc;  // the step counter: past the code being executed, or where it jumps
   std::uint16_t at;  // the step of the code being executed (of a pair: of the code running)
+  std::uint64_t left;  // how many more codes this stretch of the loop may start
   bool open;         // the entry flags
   bool exponent;
 };

@@ -150,6 +150,10 @@ void decode_program(const std::array<std::uint16_t, kProgramCells>& program, Dec
       cell.op = m.op == Op::Store ? Op::StoreLoop : Op::IndirectStoreLoop;
       cell.second = meaning_of(next).digit;
       cell.target = operand_value(Uses::Step, program[i + 2]);
+      const CodeMeaning& at_target = meaning_of(program[cell.target]);
+      if (m.op == Op::Store && at_target.op == Op::Recall && at_target.digit == m.digit && cell.second != m.digit) {
+        cell.op = Op::StoreLoopRecall;
+      }
     }
     out[i] = cell;
   }

@@ -4,7 +4,8 @@
 // resolved, so the loop fetches one cell per code and needs no second look at program
 // memory. Where a cell and the next form a frequent pair (a recall and the arithmetic that
 // uses it, a store and the loop code after it) the cell also holds the pair as one
-// operation, which the unwatched loop runs in one go (ops_pairs.h).
+// operation, which the unwatched loop runs in one go (ops_pairs.h), and one frequent
+// triple.
 #include <array>
 #include <cstdint>
 
@@ -36,6 +37,10 @@ enum class Op : std::uint8_t {
   // and the loop code after it.
   RecallAdd, RecallSubtract, RecallMultiply, RecallDivide, StoreLoop,
   IndirectRecallAdd, IndirectRecallSubtract, IndirectRecallMultiply, IndirectRecallDivide, IndirectStoreLoop,
+  // A store into Rn (40-4E) and the loop code after it, where the loop jumps back to a
+  // recall of the same Rn (and counts another register): the recall after the jump takes
+  // the value from X, which it equals, instead of from memory. Three codes.
+  StoreLoopRecall,
   Count
 };
 

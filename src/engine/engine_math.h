@@ -64,7 +64,9 @@ struct ValueBits {
 
 [[gnu::always_inline]] inline bool is_nan(ValueBits b) { return (b.sign_exponent & 0x7FFF) == 0x7FFF && (b.significand << 1) != 0; }
 
-// R(v) of a value by its bits, as R() gives it.
+// R(v) of a value by its bits, as R() gives it; `Saturating` false lets a value that rounds
+// to ±2^63 wrap round to -2^63, which no caller that clamps to an address range tells apart.
+template <bool Saturating = true>
 [[gnu::always_inline]] inline std::int64_t R_of_bits(ValueBits b) {
   const bool negative = b.sign_exponent & 0x8000;
   // |v| = significand · 2^-fraction_bits.
@@ -76,8 +78,10 @@ struct ValueBits {
     // nearest, a tie to the even neighbour. Below 2^63 before rounding, at most 2^63 after.
     const std::uint64_t rest = b.significand << (64 - fraction_bits);
     const std::uint64_t rounded = whole + ((rest + (whole & 1)) > kHalf ? 1 : 0);
-    if (rounded == kHalf) return negative ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
-    return negative ? -static_cast<std::int64_t>(rounded) : static_cast<std::int64_t>(rounded);
+    if (Saturating && rounded == kHalf) {
+      return negative ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+    }
+    return static_cast<std::int64_t>(negative ? 0 - rounded : rounded);
   }
   if (fraction_bits == 64) return b.significand > kHalf ? (negative ? -1 : 1) : 0;  // 1/2 <= |v| < 1
   if (fraction_bits > 64) return 0;                                                // |v| < 1/2, 0, denormals
@@ -86,11 +90,12 @@ struct ValueBits {
 }
 
 // R(v) of a register.
+template <bool Saturating = true>
 [[gnu::always_inline]] inline std::int64_t R_of_register(const long double& cell) {
   if constexpr (std::numeric_limits<long double>::digits != 64 || std::endian::native != std::endian::little) {
     return R(cell);
   } else {
-    return R_of_bits(bits_of(cell));
+    return R_of_bits<Saturating>(bits_of(cell));
   }
 }
 

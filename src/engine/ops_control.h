@@ -57,14 +57,14 @@ template <bool Checked>
 // 51 БП.
 [[gnu::always_inline]] inline Flow jump(RunState& c, unsigned target) {
   c.close_entry();
-  c.pc = static_cast<std::uint16_t>(target);
+  c.pc = target;
   return Flow::Next;
 }
 
 // A call stores its return step unless that step would lie at or past 12000, or all 61
 // return cells are in use: then it is an error and nothing is stored. It jumps either way.
 [[gnu::always_inline]] inline Flow call_to(RunState& c, unsigned target, unsigned return_step) {
-  c.pc = static_cast<std::uint16_t>(target);
+  c.pc = target;
   if (return_step >= kProgramSteps) return c.fail(ErrorCause::CallAtMemoryEnd);
   if (c.m.return_pointer >= kReturnCells) return c.fail(ErrorCause::ReturnStackFull);
   c.m.returns[c.m.return_pointer++] = static_cast<std::uint16_t>(return_step);
@@ -101,7 +101,7 @@ template <typename Condition>
 [[gnu::always_inline]] inline Flow jump_unless(RunState& c, unsigned target, Condition holds) {
   c.close_entry();
   if (holds(c.x)) c.skip();
-  else c.pc = static_cast<std::uint16_t>(target);
+  else c.pc = target;
   return Flow::Next;
 }
 
@@ -113,7 +113,7 @@ template <typename Condition>
   const std::int64_t r = math::R_of_register(c.m.reg[k]);
   if (r > 1) {
     math::set_whole(c.m.reg[k], static_cast<std::uint64_t>(r - 1));
-    c.pc = static_cast<std::uint16_t>(target);
+    c.pc = target;
   } else {
     math::set_whole(c.m.reg[k], 1);
     c.skip();

@@ -29,7 +29,7 @@ template <bool Checked>
 [[gnu::always_inline]] inline unsigned indirect_address(RunState& c, Address a, unsigned limit) {
   long double& cell = c.m.reg[a.reg];
   // R(v) of ±2^63 and beyond wraps round here, and lands out of range all the same.
-  const auto v = static_cast<std::int64_t>(static_cast<std::uint64_t>(math::R_of_register(cell)) +
+  const auto v = static_cast<std::int64_t>(static_cast<std::uint64_t>(math::R_of_register<false>(cell)) +
                                            static_cast<std::uint64_t>(a.count));
   const std::uint64_t address =
       v < 0 || v > static_cast<std::int64_t>(limit) || (Checked && std::isnan(cell)) ? limit : static_cast<std::uint64_t>(v);
@@ -52,7 +52,7 @@ template <bool Checked, typename Condition>
 [[gnu::always_inline]] inline Flow indirect_jump_unless(RunState& c, Address a, Condition holds) {
   c.close_entry();
   const unsigned target = indirect_step<Checked>(c, a);
-  if (!holds(c.x)) c.pc = static_cast<std::uint16_t>(target);
+  if (!holds(c.x)) c.pc = target;
   return Flow::Next;
 }
 
@@ -60,7 +60,7 @@ template <bool Checked, typename Condition>
 template <bool Checked>
 [[gnu::always_inline]] inline Flow indirect_jump(RunState& c, Address a) {
   c.close_entry();
-  c.pc = static_cast<std::uint16_t>(indirect_step<Checked>(c, a));
+  c.pc = indirect_step<Checked>(c, a);
   return Flow::Next;
 }
 

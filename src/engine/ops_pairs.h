@@ -1,6 +1,7 @@
 #pragma once
 // Two codes as one operation, for the unwatched loop (decoded_program.h): a recall and the
-// arithmetic code after it, a store and the loop code after it. Each ends exactly as the
+// arithmetic code after it, a store and the loop code after it; and the recall such a loop
+// jumps back to. Each ends exactly as the
 // two codes one after the other; the step of the code running is kept in `c.at`, so an
 // error in the second names the second.
 #include "engine/ops_arithmetic.h"
@@ -72,6 +73,15 @@ template <bool Checked, typename Code>
   store(c, r);
   second_code(c);
   return loop(c, k, target);
+}
+
+// A store into Rn, the loop code after it and, when the loop jumps, the recall of Rn it
+// jumps to: X holds what Rn holds, as the loop counts another register.
+[[gnu::always_inline]] inline Flow store_loop_and_recall(RunState& c, unsigned r, unsigned k, unsigned target) {
+  store_and_loop(c, r, k, target);
+  if (c.pc != target) return Flow::Next;
+  second_code(c);
+  return recall_value<false>(c, c.x);
 }
 
 template <bool Checked>

@@ -149,6 +149,7 @@ template <typename Way>
     case Op::RecallMultiply: return recall_and<kChecked, MultiplyCode>(c, cell.operand);
     case Op::RecallDivide: return recall_and<kChecked, DivideCode>(c, cell.operand);
     case Op::StoreLoop: return store_and_loop(c, cell.operand, cell.second, cell.target);
+    case Op::StoreLoopRecall: return store_loop_and_recall(c, cell.operand, cell.second, cell.target);
     case Op::IndirectRecallAdd: return indirect_recall_and<kChecked, AddCode>(c, address_of(cell));
     case Op::IndirectRecallSubtract: return indirect_recall_and<kChecked, SubtractCode>(c, address_of(cell));
     case Op::IndirectRecallMultiply: return indirect_recall_and<kChecked, MultiplyCode>(c, address_of(cell));
@@ -169,24 +170,24 @@ template <typename Way>
 bool ended(const Machine& m) { return m.stop | m.error | m.halt; }
 
 // One copy of the loop per way, with the operations inlined into it. The plain ways run
-// while a pair still fits in what is left of `max_steps`.
+// while the longest operation, three codes, still fits in what is left of `max_steps`.
 template <typename Way>
 [[gnu::noinline]] std::uint64_t run_codes(Machine& m, std::uint64_t max_steps, const Way& way) {
-  constexpr unsigned kLongest = Way::kPairs ? 2 : 1;
+  constexpr unsigned kLongest = Way::kPairs ? 3 : 1;
   RunState c(m, max_steps);
   const DecodedProgram& cells = m.decoded;
   while (c.left >= kLongest) {
     const Cell& cell = cells[c.pc];
-    const std::uint16_t at = c.pc++;
+    const unsigned at = c.pc++;
     c.at = at;
     --c.left;  // a pair counts its second code when that starts
     const Flow flow = run_op<Way>(c, cell, Way::kPairs ? cell.op : cell.single);
     if constexpr (Way::kWatched) {
       c.check_x();
       c.store();
-      way.executed(m, at);
+      way.executed(m, static_cast<std::uint16_t>(at));
       if (ended(m)) break;
-      if (way.watch.breakpoints.at(c.pc)) {
+      if (way.watch.breakpoints.at(static_cast<std::uint16_t>(c.pc))) {
         m.halt = m.at_breakpoint = true;
         break;
       }
@@ -196,12 +197,12 @@ template <typename Way>
     }
   }
   c.store();
-  if (m.error) place_error(m, c.at);
+  if (m.error) place_error(m, static_cast<std::uint16_t>(c.at));
   return max_steps - c.left;
 }
 
 // For the first code of a plain run whose X came in beyond the limit, and the last code of
-// a budget that a pair would overrun.
+// a budget that a pair or a triple would overrun.
 const RunWatch kNoWatch;
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace mk61x {
 enum class Flow : bool { Next, End };
 
 // Within ±1E300; not a number is not.
-[[gnu::always_inline]] inline bool in_range(long double x) { return std::fabs(x) <= kLimit; }
+[[gnu::always_inline]] inline bool in_range(long double x) { return x <= kLimit && x >= -kLimit; }
 
 
 struct RunState {
@@ -42,7 +42,7 @@ struct RunState {
     m.z = z;
     m.t = t;
     m.bx = bx;
-    m.pc = pc;
+    m.pc = static_cast<std::uint16_t>(pc);
     m.entry.open = open;
     m.entry.exponent = exponent;
   }
@@ -89,8 +89,11 @@ struct RunState {
 
   Machine& m;
   long double x, y, z, t, bx;
-  std::uint16_t pc;  // the step counter: past the code being executed, or where it jumps
-  std::uint16_t at;  // the step of the code being executed (of a pair: of the code running)
+  // The step counter (past the code being executed, or where it jumps) and the step of the
+  // code being executed (of a pair: of the code running). Both stay below 12002: jumps are
+  // clamped, and cell 12001 stops the run.
+  unsigned pc;
+  unsigned at;
   std::uint64_t left;  // how many more codes this stretch of the loop may start
   bool open;         // the entry flags
   bool exponent;

@@ -262,5 +262,45 @@ TEST(WatchedRuns, LimitsEndThemAsPlainOnes) {
   }
 }
 
+// The unwatched loop runs a recall and its arithmetic, a store and its loop code, and a
+// store, its loop code and the recall the loop jumps back to as one operation; the watched
+// loop goes code by code. Both end alike: at the end of the program, on an error in the
+// second or third code, and on every step budget, also one that ends inside such a group.
+TEST(WatchedRuns, EndAsPlainOnesAcrossPairedCodes) {
+  struct Program {
+    const char* what;
+    const char* codes;
+    std::vector<std::string> registers;
+  };
+  const Program programs[] = {
+      {"recall and arithmetic", "61 10 62 11 63 12 64 13 41 5D 0 50", {"4", "1.5", "2", "3", "0.5"}},
+      {"division by zero in the pair", "61 13 50", {"0", "0"}},
+      {"overflow in the pair", "61 12 61 12 50", {"0", "1E200"}},
+      {"a register beyond the limit", "61 10 50", {"0", "1E400"}},
+      {"indirect recall and store, a loop", "D4 10 B5 5B 0 50", {"0", "3", "0", "0", "6", "20", "0", "7", "8", "9"}},
+      {"the F column", "DF 10 50", {"2", "0", "5"}},
+      {"store, loop and the recall it jumps to", "61 62 10 41 5D 0 50", {"5", "0", "1"}},
+      {"the same with a value no register may hold", "61 62 10 41 5D 0 50", {"5", "0", "1", "1E400"}},
+      {"a loop on the stored register itself", "60 01 10 40 5D 0 50", {"3"}},
+  };
+  for (const Program& p : programs) {
+    for (const std::uint64_t budget : {1, 2, 3, 4, 5, 7, 100}) {
+      const std::string what = std::string(p.what) + ", budget " + std::to_string(budget);
+      EngineHarness plain;
+      plain.engine.limits.step_budget = budget;
+      const RunReport expected = plain.run(p.codes, {.registers = p.registers});
+      EngineHarness watched;
+      watch(watched, {true, {}});
+      watched.engine.limits.step_budget = budget;
+      const RunReport r = watched.run(p.codes, {.registers = p.registers});
+      EXPECT_EQ(r.end, expected.end) << what;
+      EXPECT_EQ(r.steps_executed, expected.steps_executed) << what;
+      EXPECT_EQ(r.error, expected.error) << what;
+      EXPECT_TRUE(same_machine(watched.m(), plain.m())) << what;
+      EXPECT_EQ(watched.registers.items(), plain.registers.items()) << what;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mk61x

@@ -18,7 +18,7 @@ namespace mk61x {
 enum class Flow : bool { Next, End };
 
 // Within ±1E300; not a number is not.
-[[gnu::always_inline]] inline bool in_range(long double x) { return x <= kLimit && x >= -kLimit; }
+[[gnu::always_inline]] inline bool in_range(long double x) { return std::fabs(x) <= kLimit; }
 
 
 struct RunState {

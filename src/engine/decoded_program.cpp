@@ -135,28 +135,41 @@ Op recall_pair(Op recall, std::uint16_t next_code) {
 
 }  // namespace
 
+namespace {
+
+Cell decode_cell(const std::array<std::uint16_t, kProgramCells>& program, unsigned i) {
+  const unsigned cells = static_cast<unsigned>(program.size());
+  const CodeMeaning& m = meaning_of(program[i]);
+  const std::uint16_t next = i + 1 < cells ? program[i + 1] : kStopCode;
+  Cell cell{m.op, m.op, m.digit};
+  cell.operand = indirect(m.op)                ? indirect_count(program[i])
+                 : m.uses == Uses::Nothing ? m.digit
+                                           : operand_value(m.uses, next);
+  if (m.op == Op::Recall || m.op == Op::IndirectRecall) {
+    cell.op = recall_pair(m.op, next);
+  } else if ((m.op == Op::Store || m.op == Op::IndirectStore) && i + 2 < cells && meaning_of(next).op == Op::Loop) {
+    cell.op = m.op == Op::Store ? Op::StoreLoop : Op::IndirectStoreLoop;
+    cell.second = meaning_of(next).digit;
+    cell.target = operand_value(Uses::Step, program[i + 2]);
+    const CodeMeaning& at_target = meaning_of(program[cell.target]);
+    if (m.op == Op::Store && at_target.op == Op::Recall && at_target.digit == m.digit && cell.second != m.digit) {
+      cell.op = Op::StoreLoopRecall;
+    }
+  }
+  return cell;
+}
+
+}  // namespace
+
 void decode_program(const std::array<std::uint16_t, kProgramCells>& program, DecodedProgram& out) {
   const unsigned cells = static_cast<unsigned>(program.size());
-  for (unsigned i = 0; i < cells; ++i) {
-    const CodeMeaning& m = meaning_of(program[i]);
-    const std::uint16_t next = i + 1 < cells ? program[i + 1] : kStopCode;
-    Cell cell{m.op, m.op, m.digit};
-    cell.operand = indirect(m.op)                ? indirect_count(program[i])
-                   : m.uses == Uses::Nothing ? m.digit
-                                             : operand_value(m.uses, next);
-    if (m.op == Op::Recall || m.op == Op::IndirectRecall) {
-      cell.op = recall_pair(m.op, next);
-    } else if ((m.op == Op::Store || m.op == Op::IndirectStore) && i + 2 < cells && meaning_of(next).op == Op::Loop) {
-      cell.op = m.op == Op::Store ? Op::StoreLoop : Op::IndirectStoreLoop;
-      cell.second = meaning_of(next).digit;
-      cell.target = operand_value(Uses::Step, program[i + 2]);
-      const CodeMeaning& at_target = meaning_of(program[cell.target]);
-      if (m.op == Op::Store && at_target.op == Op::Recall && at_target.digit == m.digit && cell.second != m.digit) {
-        cell.op = Op::StoreLoopRecall;
-      }
-    }
-    out[i] = cell;
-  }
+  // A run of С/П up to the last cell, where a program ends, decodes alike cell by cell and
+  // needs no look at each: a С/П reads no cell after it.
+  unsigned end = cells - 1;
+  while (end > 0 && program[end - 1] == kStopCode) --end;
+  for (unsigned i = 0; i < end; ++i) out[i] = decode_cell(program, i);
+  std::fill(out.begin() + end, out.end() - 1, decode_cell(program, cells - 2));
+  out[cells - 1] = decode_cell(program, cells - 1);
 }
 
 }  // namespace mk61x

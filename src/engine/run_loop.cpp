@@ -1,6 +1,8 @@
 #include "engine/run_loop.h"
 
 #include <algorithm>
+#include <bit>
+#include <limits>
 
 #include "engine/ops_arithmetic.h"
 #include "engine/ops_control.h"
@@ -209,7 +211,12 @@ const RunWatch kNoWatch;
 
 void prepare_run(Machine& m) {
   decode_program(m.program, m.decoded);
-  m.registers_within_limit = std::all_of(m.reg.begin(), m.reg.end(), in_range);
+  // The exponent tells at a glance for all but the largest values: below 2^996 a value lies
+  // within the limit.
+  constexpr bool kExtended = std::numeric_limits<long double>::digits == 64 && std::endian::native == std::endian::little;
+  m.registers_within_limit = std::all_of(m.reg.begin(), m.reg.end(), [](const long double& r) {
+    return (kExtended && (math::bits_of(r).sign_exponent & 0x7FFF) < 16383 + 996) || in_range(r);
+  });
 }
 
 std::uint64_t execute(Machine& m, std::uint64_t max_steps) {

@@ -14,13 +14,15 @@
 namespace mk61x::ops {
 
 // 40-4E x-Пn, 4F x-П with the register number in the next cell.
-[[gnu::always_inline]] inline Flow store(RunState& c, unsigned r) {
+template <typename State>
+[[gnu::always_inline]] inline Flow store(State& c, unsigned r) {
   c.close_entry();
-  c.m.reg[r] = c.x;
+  c.move(c.m.reg[r], c.x);
   return Flow::Next;
 }
 
-[[gnu::always_inline]] inline Flow store_operand(RunState& c, unsigned r) {
+template <typename State>
+[[gnu::always_inline]] inline Flow store_operand(State& c, unsigned r) {
   store(c, r);
   c.skip();
   return Flow::Next;
@@ -29,33 +31,35 @@ namespace mk61x::ops {
 // 60-6E П-xn, 6F П-x, and the indirect recalls: the stack lifts and X takes a register's
 // value. A recall needs no overflow check of its own while every register is known to lie
 // within the limit (Machine::registers_within_limit); `Checked` says it may not.
-template <bool Checked>
-[[gnu::always_inline]] inline Flow recall_value(RunState& c, long double value) {
+template <bool Checked, typename State>
+[[gnu::always_inline]] inline Flow recall_value(State& c, const long double& value) {
   c.close_entry();
   c.lift();
-  c.x = value;
+  c.move(c.x, value);
   return Checked ? c.check_x() : Flow::Next;
 }
 
-template <bool Checked>
-[[gnu::always_inline]] inline Flow recall(RunState& c, unsigned r) {
+template <bool Checked, typename State>
+[[gnu::always_inline]] inline Flow recall(State& c, unsigned r) {
   return recall_value<Checked>(c, c.m.reg[r]);
 }
 
-template <bool Checked>
-[[gnu::always_inline]] inline Flow recall_operand(RunState& c, unsigned r) {
+template <bool Checked, typename State>
+[[gnu::always_inline]] inline Flow recall_operand(State& c, unsigned r) {
   c.skip();
   return recall<Checked>(c, r);
 }
 
 // 50 С/П: the entry stays open; the stored step is the one after С/П.
-[[gnu::always_inline]] inline Flow stop(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow stop(State& c) {
   c.m.stop = true;
   return Flow::End;
 }
 
 // 51 БП.
-[[gnu::always_inline]] inline Flow jump(RunState& c, unsigned target) {
+template <typename State>
+[[gnu::always_inline]] inline Flow jump(State& c, unsigned target) {
   c.close_entry();
   c.pc = target;
   return Flow::Next;
@@ -63,7 +67,8 @@ template <bool Checked>
 
 // A call stores its return step unless that step would lie at or past 12000, or all 61
 // return cells are in use: then it is an error and nothing is stored. It jumps either way.
-[[gnu::always_inline]] inline Flow call_to(RunState& c, unsigned target, unsigned return_step) {
+template <typename State>
+[[gnu::always_inline]] inline Flow call_to(State& c, unsigned target, unsigned return_step) {
   c.pc = target;
   if (return_step >= kProgramSteps) return c.fail(ErrorCause::CallAtMemoryEnd);
   if (c.m.return_pointer >= kReturnCells) return c.fail(ErrorCause::ReturnStackFull);
@@ -72,13 +77,15 @@ template <bool Checked>
 }
 
 // 53 ПП: returns past its operand.
-[[gnu::always_inline]] inline Flow call(RunState& c, unsigned target) {
+template <typename State>
+[[gnu::always_inline]] inline Flow call(State& c, unsigned target) {
   c.close_entry();
   return call_to(c, target, c.pc + 1u);
 }
 
 // 52 В/О: without a call it goes to the step held in cell 0, 1 at the start of a run.
-[[gnu::always_inline]] inline Flow return_from_call(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow return_from_call(State& c) {
   c.close_entry();
   if (c.m.return_pointer > 0) --c.m.return_pointer;
   c.pc = c.m.returns[c.m.return_pointer];
@@ -86,7 +93,8 @@ template <bool Checked>
 }
 
 // 54 KНОП, 55 K1, 56 K2.
-[[gnu::always_inline]] inline Flow no_operation(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow no_operation(State& c) {
   c.close_entry();
   return Flow::Next;
 }
@@ -97,8 +105,8 @@ template <bool Checked>
 [[gnu::always_inline]] inline bool negative(long double x) { return x < 0; }
 [[gnu::always_inline]] inline bool zero(long double x) { return x == 0; }
 
-template <typename Condition>
-[[gnu::always_inline]] inline Flow jump_unless(RunState& c, unsigned target, Condition holds) {
+template <typename Condition, typename State>
+[[gnu::always_inline]] inline Flow jump_unless(State& c, unsigned target, Condition holds) {
   c.close_entry();
   if (holds(c.x)) c.skip();
   else c.pc = target;
@@ -108,7 +116,8 @@ template <typename Condition>
 // 5D FL0, 5B FL1, 58 FL2, 5A FL3: count R(k) down and jump while it stays above 0; a loop
 // register of 0 or below ends the loop at once and is left at 1. The register is counted
 // in memory, by its bits.
-[[gnu::always_inline]] inline Flow loop(RunState& c, unsigned k, unsigned target) {
+template <typename State>
+[[gnu::always_inline]] inline Flow loop(State& c, unsigned k, unsigned target) {
   c.close_entry();
   const std::int64_t r = math::R_of_register(c.m.reg[k]);
   if (r > 1) {

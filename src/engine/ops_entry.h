@@ -10,13 +10,15 @@
 namespace mk61x::ops {
 
 // X = the 15-digit mantissa of X times 10^exponent, kept within ±1E300 without an error.
-[[gnu::always_inline]] inline void set_from_mantissa(RunState& c, int exponent) {
+template <typename State>
+[[gnu::always_inline]] inline void set_from_mantissa(State& c, int exponent) {
   const Scientific s = scientific(c.x);
   c.x = std::clamp(from_scientific(s.negative, s.digits, exponent), -kLimit, kLimit);
 }
 
 // 00-09.
-[[gnu::always_inline]] inline Flow digit(RunState& c, int d) {
+template <typename State>
+[[gnu::always_inline]] inline Flow digit(State& c, int d) {
   EntryState& e = c.m.entry;
   if (!c.open) {
     c.lift();
@@ -45,7 +47,8 @@ namespace mk61x::ops {
 }
 
 // 0A ".": X is read again only at the next digit.
-[[gnu::always_inline]] inline Flow point(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow point(State& c) {
   if (c.exponent) return c.fail(ErrorCause::PointInExponent);
   if (c.open) c.m.entry.text.push_back('.');
   return Flow::Next;
@@ -53,7 +56,8 @@ namespace mk61x::ops {
 
 // 0B "/-/": the sign of the mantissa, or during exponent entry the sign of the exponent.
 // The entry text keeps no sign, so digits typed afterwards rebuild X without it.
-[[gnu::always_inline]] inline Flow change_sign(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow change_sign(State& c) {
   EntryState& e = c.m.entry;
   if (!c.exponent) {
     c.x = -c.x;
@@ -73,7 +77,8 @@ namespace mk61x::ops {
 }
 
 // 0C ВП: starts the exponent; the stack and Bx stay.
-[[gnu::always_inline]] inline Flow enter_exponent(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow enter_exponent(State& c) {
   if (c.x == 0) c.x = 1;
   c.exponent = true;
   c.open = true;
@@ -84,7 +89,8 @@ namespace mk61x::ops {
 }
 
 // 0D Cx: the entry flag stays, so the next digit lifts only if the entry was closed.
-[[gnu::always_inline]] inline Flow clear_x(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow clear_x(State& c) {
   c.x = 0;
   c.exponent = false;
   c.m.entry.text.clear();
@@ -92,7 +98,8 @@ namespace mk61x::ops {
 }
 
 // 0E В↑: the entry flag stays, so the next digit replaces X without a further lift.
-[[gnu::always_inline]] inline Flow enter(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow enter(State& c) {
   c.exponent = false;
   c.m.entry.text.clear();
   c.lift();

@@ -8,13 +8,15 @@
 namespace mk61x::ops {
 
 // 1F Bx2: X takes Bx without lifting the stack.
-[[gnu::always_inline]] inline Flow bx_to_x(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow bx_to_x(State& c) {
   c.close_entry();
   return c.set_x(c.bx);
 }
 
 // 2F Number: X rounded to 15 significant digits (14 or 15 below 1), halves away from 0.
-[[gnu::always_inline]] inline Flow number(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow number(State& c) {
   c.close_entry();
   if (c.x > -1e-300L && c.x < 1e-300L) {
     c.x = 0;
@@ -28,15 +30,16 @@ namespace mk61x::ops {
 
 // The run's caller may look at the machine while it answers "Input" or "Output", and may
 // ask the run to halt.
-template <typename Exchange>
-[[gnu::always_inline]] inline Flow exchange(RunState& c, Exchange with_caller) {
+template <typename Exchange, typename State>
+[[gnu::always_inline]] inline Flow exchange(State& c, Exchange with_caller) {
   c.store();
   with_caller(*c.m.io);
   return c.m.halt ? Flow::End : Flow::Next;
 }
 
 // 3C Input: X takes the value the user's input field holds now; no lift.
-[[gnu::always_inline]] inline Flow input(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow input(State& c) {
   c.close_entry();
   if (!c.m.io) return c.set_x(0);
   double value = 0;
@@ -45,14 +48,16 @@ template <typename Exchange>
 }
 
 // 3E y->x: X takes Y; Y keeps its value.
-[[gnu::always_inline]] inline Flow y_to_x(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow y_to_x(State& c) {
   c.close_entry();
   c.save();
   return c.set_x(c.y);
 }
 
 // 3F Round: X rounded to a whole number, halves away from zero.
-[[gnu::always_inline]] inline Flow round(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow round(State& c) {
   c.close_entry();
   c.save();
   return c.set_x(math::Int(c.x) + math::Int(2 * math::Frac(c.x)));
@@ -60,14 +65,16 @@ template <typename Exchange>
 
 // 5F Output: hands X to the caller and carries on; the entry stays open, so
 // 1 Output 2 still enters 12.
-[[gnu::always_inline]] inline Flow output(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow output(State& c) {
   if (!c.m.io) return Flow::Next;
   const double x = static_cast<double>(c.x);
   return exchange(c, [x](MachineIo& io) { io.output(x); });
 }
 
 // F0 Check: the range test of the overflow check, at a point the program chooses.
-[[gnu::always_inline]] inline Flow check(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow check(State& c) {
   if (c.x > kLimit) {
     c.x = kLimit;
     return c.fail(ErrorCause::CheckOutOfRange);

@@ -9,7 +9,8 @@
 namespace mk61x::ops {
 
 // 15 F10^x.
-[[gnu::always_inline]] inline Flow power_of_ten(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow power_of_ten(State& c) {
   c.close_entry();
   if (c.x > 300) return c.fail(ErrorCause::PowerOfTenTooLarge);
   c.save();
@@ -23,7 +24,8 @@ namespace mk61x::ops {
 }
 
 // 16 Fe^x.
-[[gnu::always_inline]] inline Flow power_of_e(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow power_of_e(State& c) {
   c.close_entry();
   if (c.x * log10_of_e() > 300) return c.fail(ErrorCause::PowerOfETooLarge);
   c.save();
@@ -31,14 +33,16 @@ namespace mk61x::ops {
 }
 
 // 17 Flg and 18 Fln: only for X above 0.
-[[gnu::always_inline]] inline Flow log10(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow log10(State& c) {
   c.close_entry();
   if (c.x <= 0) return c.fail(ErrorCause::LgNotPositive);
   c.save();
   return c.set_x(std::log2(c.x) / math::kLog2Of10);
 }
 
-[[gnu::always_inline]] inline Flow ln(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow ln(State& c) {
   c.close_entry();
   if (c.x <= 0) return c.fail(ErrorCause::LnNotPositive);
   c.save();
@@ -46,14 +50,16 @@ namespace mk61x::ops {
 }
 
 // 19 F\sin and 1A F\cos: Bx takes X even when X is outside -1..1.
-[[gnu::always_inline]] inline Flow arcsin(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow arcsin(State& c) {
   c.close_entry();
   c.save();
   if (c.x > 1 || c.x < -1) return c.fail(ErrorCause::ArcsinOutOfRange);
   return c.set_x(math::from_radians(std::atan2(c.x, std::sqrt(1 - c.x * c.x)), c.m.angle));
 }
 
-[[gnu::always_inline]] inline Flow arccos(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow arccos(State& c) {
   c.close_entry();
   c.save();
   if (c.x > 1 || c.x < -1) return c.fail(ErrorCause::ArccosOutOfRange);
@@ -61,27 +67,31 @@ namespace mk61x::ops {
 }
 
 // 1B F\tg.
-[[gnu::always_inline]] inline Flow arctan(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow arctan(State& c) {
   c.close_entry();
   c.save();
   return c.set_x(math::from_radians(std::atan2(c.x, 1.0L), c.m.angle));
 }
 
 // 1C Fsin, 1D Fcos.
-[[gnu::always_inline]] inline Flow sin(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow sin(State& c) {
   c.close_entry();
   c.save();
   return c.set_x(math::sine(math::to_radians(c.x, c.m.angle)));
 }
 
-[[gnu::always_inline]] inline Flow cos(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow cos(State& c) {
   c.close_entry();
   c.save();
   return c.set_x(math::cosine(math::to_radians(c.x, c.m.angle)));
 }
 
 // 1E Ftg: an error exactly where the cosine is 0.
-[[gnu::always_inline]] inline Flow tan(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow tan(State& c) {
   c.close_entry();
   const long double a = math::to_radians(c.x, c.m.angle);
   const long double cosine = math::cosine(a);
@@ -91,7 +101,8 @@ namespace mk61x::ops {
 }
 
 // 21 FSQR.
-[[gnu::always_inline]] inline Flow square_root(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow square_root(State& c) {
   c.close_entry();
   if (c.x < 0) return c.fail(ErrorCause::SquareRootOfNegative);
   c.save();
@@ -99,14 +110,16 @@ namespace mk61x::ops {
 }
 
 // 22 Fx^2.
-[[gnu::always_inline]] inline Flow square(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow square(State& c) {
   c.close_entry();
   c.save();
   return c.set_x(c.x * c.x);
 }
 
 // 23 F1/x.
-[[gnu::always_inline]] inline Flow reciprocal(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow reciprocal(State& c) {
   c.close_entry();
   if (c.x == 0) return c.fail(ErrorCause::ReciprocalOfZero);
   c.save();
@@ -114,7 +127,8 @@ namespace mk61x::ops {
 }
 
 // 24 Fx^y: X^Y for X above 0 while the result stays within 1E300; Y keeps its value.
-[[gnu::always_inline]] inline Flow power(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow power(State& c) {
   c.close_entry();
   if (c.x <= 0) return c.fail(ErrorCause::PowerBaseNotPositive);
   if (std::log2(c.x) / math::kLog2Of10 * c.y > 300) return c.fail(ErrorCause::PowerTooLarge);

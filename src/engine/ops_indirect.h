@@ -25,8 +25,8 @@ struct Address {
 
 // `Checked`: a register may not be a number, which has no address at all and counts as
 // out of range. While every register lies within ±1E300 none is NaN.
-template <bool Checked>
-[[gnu::always_inline]] inline unsigned indirect_address(RunState& c, Address a, unsigned limit) {
+template <bool Checked, typename State>
+[[gnu::always_inline]] inline unsigned indirect_address(State& c, Address a, unsigned limit) {
   long double& cell = c.m.reg[a.reg];
   // R(v) of ±2^63 and beyond wraps round here, and lands out of range all the same.
   const auto v = static_cast<std::int64_t>(static_cast<std::uint64_t>(math::R_of_register<false>(cell)) +
@@ -37,19 +37,19 @@ template <bool Checked>
   return static_cast<unsigned>(address);
 }
 
-template <bool Checked>
-[[gnu::always_inline]] inline unsigned indirect_step(RunState& c, Address a) {
+template <bool Checked, typename State>
+[[gnu::always_inline]] inline unsigned indirect_step(State& c, Address a) {
   return indirect_address<Checked>(c, a, kStopStep);
 }
-template <bool Checked>
-[[gnu::always_inline]] inline unsigned indirect_register(RunState& c, Address a) {
+template <bool Checked, typename State>
+[[gnu::always_inline]] inline unsigned indirect_register(State& c, Address a) {
   return indirect_address<Checked>(c, a, kSpareRegister);
 }
 
 // 70 Kx#0, 90 Kx>0 (X >= 0), C0 Kx<0, E0 Kx=0: the next step when the condition holds,
 // else a jump. The address register changes either way.
-template <bool Checked, typename Condition>
-[[gnu::always_inline]] inline Flow indirect_jump_unless(RunState& c, Address a, Condition holds) {
+template <bool Checked, typename Condition, typename State>
+[[gnu::always_inline]] inline Flow indirect_jump_unless(State& c, Address a, Condition holds) {
   c.close_entry();
   const unsigned target = indirect_step<Checked>(c, a);
   if (!holds(c.x)) c.pc = target;
@@ -57,38 +57,39 @@ template <bool Checked, typename Condition>
 }
 
 // 80 KБП.
-template <bool Checked>
-[[gnu::always_inline]] inline Flow indirect_jump(RunState& c, Address a) {
+template <bool Checked, typename State>
+[[gnu::always_inline]] inline Flow indirect_jump(State& c, Address a) {
   c.close_entry();
   c.pc = indirect_step<Checked>(c, a);
   return Flow::Next;
 }
 
 // A0 KПП: returns to the step right after it.
-template <bool Checked>
-[[gnu::always_inline]] inline Flow indirect_call(RunState& c, Address a) {
+template <bool Checked, typename State>
+[[gnu::always_inline]] inline Flow indirect_call(State& c, Address a) {
   c.close_entry();
   const unsigned target = indirect_step<Checked>(c, a);
   return call_to(c, target, c.pc);
 }
 
 // B0 Kx-П.
-template <bool Checked>
-[[gnu::always_inline]] inline Flow indirect_store(RunState& c, Address a) {
+template <bool Checked, typename State>
+[[gnu::always_inline]] inline Flow indirect_store(State& c, Address a) {
   c.close_entry();
-  c.m.reg[indirect_register<Checked>(c, a)] = c.x;
+  c.move(c.m.reg[indirect_register<Checked>(c, a)], c.x);
   return Flow::Next;
 }
 
 // D0 KП-x.
-template <bool Checked>
-[[gnu::always_inline]] inline Flow indirect_recall(RunState& c, Address a) {
+template <bool Checked, typename State>
+[[gnu::always_inline]] inline Flow indirect_recall(State& c, Address a) {
   return recall_value<Checked>(c, c.m.reg[indirect_register<Checked>(c, a)]);
 }
 
 // F1-FF: nothing, except that X of 1E300 or more is an error, also the 1E300 that digit
 // entry or a register text makes. The entry stays open.
-[[gnu::always_inline]] inline Flow high_unassigned(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow high_unassigned(State& c) {
   if (c.x >= kMachineE300) return c.fail(ErrorCause::HighCodeWithLargeX);
   return Flow::Next;
 }

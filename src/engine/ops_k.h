@@ -14,7 +14,8 @@ using math::Int;
 
 // 26 and 3D K°': degrees.minutes to degrees. Minutes of 60 or more are an error, and the
 // result is stored all the same.
-[[gnu::always_inline]] inline Flow degrees_minutes_to_degrees(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow degrees_minutes_to_degrees(State& c) {
   c.close_entry();
   c.save();
   const long double f = Frac(c.x) * 100;
@@ -23,14 +24,16 @@ using math::Int;
 }
 
 // 27, 28, 29 K-, Kx, K:: always an error; the step counter moves on by two.
-[[gnu::always_inline]] inline Flow always_error(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow always_error(State& c) {
   c.close_entry();
   c.skip();
   return c.fail(ErrorCause::AlwaysErrorCode);
 }
 
 // 2A K°'": degrees.minutesseconds to degrees.
-[[gnu::always_inline]] inline Flow degrees_minutes_seconds_to_degrees(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow degrees_minutes_seconds_to_degrees(State& c) {
   c.close_entry();
   c.save();
   const long double minutes = Frac(c.x) * 100;
@@ -40,14 +43,16 @@ using math::Int;
 }
 
 // 2B-2E and codes above FF: the run stops on this step without an error.
-[[gnu::always_inline]] inline Flow unassigned(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow unassigned(State& c) {
   --c.pc;
   c.m.stop = true;
   return Flow::End;
 }
 
 // 30 K°'"<: degrees to degrees.minutesseconds.
-[[gnu::always_inline]] inline Flow degrees_to_degrees_minutes_seconds(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow degrees_to_degrees_minutes_seconds(State& c) {
   c.close_entry();
   c.save();
   const long double sixty_fraction = 60 * Frac(c.x);
@@ -55,7 +60,8 @@ using math::Int;
 }
 
 // 31 K|x|.
-[[gnu::always_inline]] inline Flow absolute(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow absolute(State& c) {
   c.close_entry();
   c.save();
   if (c.x < 0) c.x = -c.x;
@@ -63,7 +69,8 @@ using math::Int;
 }
 
 // 32 KЗН.
-[[gnu::always_inline]] inline Flow sign(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow sign(State& c) {
   c.close_entry();
   c.save();
   if (c.x < 0) c.x = -1;
@@ -72,27 +79,31 @@ using math::Int;
 }
 
 // 33 K°'<: degrees to degrees.minutes.
-[[gnu::always_inline]] inline Flow degrees_to_degrees_minutes(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow degrees_to_degrees_minutes(State& c) {
   c.close_entry();
   c.save();
   return c.set_x(Int(c.x) + Frac(c.x) * 0.6L);
 }
 
 // 34 K[x], 35 K{x}.
-[[gnu::always_inline]] inline Flow integer_part(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow integer_part(State& c) {
   c.close_entry();
   c.save();
   return c.set_x(Int(c.x));
 }
 
-[[gnu::always_inline]] inline Flow fraction_part(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow fraction_part(State& c) {
   c.close_entry();
   c.save();
   return c.set_x(Frac(c.x));
 }
 
 // 36 Kmax: a zero in either operand gives +0, as on the calculator. Y keeps its value.
-[[gnu::always_inline]] inline Flow maximum(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow maximum(State& c) {
   c.close_entry();
   c.save();
   const long double old_x = c.x;
@@ -102,19 +113,23 @@ using math::Int;
 }
 
 // 37-39: on R(X) and R(Y), rounded (and saturated) to 64-bit integers.
-template <typename Op>
-[[gnu::always_inline]] inline Flow bitwise(RunState& c, Op op) {
+template <typename Op, typename State>
+[[gnu::always_inline]] inline Flow bitwise(State& c, Op op) {
   c.close_entry();
   c.save();
   return c.set_x(static_cast<long double>(op(math::R(c.x), math::R(c.y))));
 }
 
-[[gnu::always_inline]] inline Flow bit_or(RunState& c) { return bitwise(c, [](std::int64_t x, std::int64_t y) { return x | y; }); }
-[[gnu::always_inline]] inline Flow bit_and(RunState& c) { return bitwise(c, [](std::int64_t x, std::int64_t y) { return x & y; }); }
-[[gnu::always_inline]] inline Flow bit_xor(RunState& c) { return bitwise(c, [](std::int64_t x, std::int64_t y) { return x ^ y; }); }
+template <typename State>
+[[gnu::always_inline]] inline Flow bit_or(State& c) { return bitwise(c, [](std::int64_t x, std::int64_t y) { return x | y; }); }
+template <typename State>
+[[gnu::always_inline]] inline Flow bit_and(State& c) { return bitwise(c, [](std::int64_t x, std::int64_t y) { return x & y; }); }
+template <typename State>
+[[gnu::always_inline]] inline Flow bit_xor(State& c) { return bitwise(c, [](std::int64_t x, std::int64_t y) { return x ^ y; }); }
 
 // 3A KИНВ: all 64 bits of R(X) inverted; Y is not used.
-[[gnu::always_inline]] inline Flow bit_not(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow bit_not(State& c) {
   c.close_entry();
   c.save();
   c.x = static_cast<long double>(~math::R(c.x));
@@ -122,7 +137,8 @@ template <typename Op>
 }
 
 // 3B КСЧ: a 32-bit linear congruential generator that is never reseeded.
-[[gnu::always_inline]] inline Flow random(RunState& c) {
+template <typename State>
+[[gnu::always_inline]] inline Flow random(State& c) {
   c.close_entry();
   c.save();
   c.m.random_state = c.m.random_state * 134775813u + 1u;

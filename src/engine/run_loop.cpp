@@ -23,6 +23,7 @@ namespace {
 template <bool RecallChecked>
 struct Plain {
   static constexpr bool kWatched = false;
+  using State = RunState<false>;
   static constexpr bool kPairs = true;
   static constexpr bool kRecallChecked = RecallChecked;
 };
@@ -32,6 +33,7 @@ struct Plain {
 // and halts before breakpoints.
 struct Watched {
   static constexpr bool kWatched = true;
+  using State = RunState<true>;
   static constexpr bool kPairs = false;
   static constexpr bool kRecallChecked = true;
   const RunWatch& watch;
@@ -53,7 +55,7 @@ struct Watched {
 // Where every operation is executed. The step counter already points past the code; an
 // operation that jumps overwrites it, a two-cell code that goes on skips its operand.
 template <typename Way>
-[[gnu::always_inline]] inline Flow run_op(RunState& c, const Cell& cell, Op op) {
+[[gnu::always_inline]] inline Flow run_op(typename Way::State& c, const Cell& cell, Op op) {
   using namespace ops;
   constexpr bool kChecked = Way::kRecallChecked;
   switch (op) {
@@ -176,7 +178,7 @@ bool ended(const Machine& m) { return m.stop | m.error | m.halt; }
 template <typename Way>
 [[gnu::noinline]] std::uint64_t run_codes(Machine& m, std::uint64_t max_steps, const Way& way) {
   constexpr unsigned kLongest = Way::kPairs ? 3 : 1;
-  RunState c(m, max_steps);
+  typename Way::State c(m, max_steps);
   const DecodedProgram& cells = m.decoded;
   while (c.left >= kLongest) {
     const Cell& cell = cells[c.pc];

@@ -1,13 +1,18 @@
 #pragma once
-// What the run loop holds while it runs: the stack registers, Bx, the entry flags and the
-// step counter as plain values of its own, which the compiler keeps in registers (the
-// stack registers in the FPU's, as far as they fit) from one code to the next; everything
-// else stays in the machine. The loop takes them from the machine when it starts and puts
-// them back when it stops, and whenever someone outside may look (a watcher, "Input",
-// "Output"). Every member function and every operation is inlined into the loop: the state
-// stays in registers only while its address is never taken.
+// What the run loop holds while it runs: the entry flags and the step counter as plain
+// values of its own, and the stack registers and Bx either as values of its own too, which
+// the compiler keeps in the FPU's registers from one code to the next (the plain loop), or
+// as the machine's own (the watched loop, which shows the machine to a listener after
+// every code and calls it: values in FPU registers would go to memory and back around
+// every call). Everything else stays in the machine. The loop takes the values from the
+// machine when it starts and puts them back when it stops, and whenever someone outside
+// may look ("Input", "Output", a listener). Every member function and every operation is
+// inlined into the loop: the state stays in registers only while its address is never
+// taken.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "engine/machine.h"
 
@@ -21,7 +26,11 @@ enum class Flow : bool { Next, End };
 [[gnu::always_inline]] inline bool in_range(long double x) { return std::fabs(x) <= kLimit; }
 
 
+template <bool InMachine>
 struct RunState {
+  // The stack registers and Bx: copies, or the machine's own.
+  using Value = std::conditional_t<InMachine, long double&, long double>;
+
   RunState(Machine& machine, std::uint64_t codes)
       : m(machine),
         x(machine.x),
@@ -37,27 +46,36 @@ struct RunState {
 
   // Puts the values back into the machine.
   [[gnu::always_inline]] void store() const {
-    m.x = x;
-    m.y = y;
-    m.z = z;
-    m.t = t;
-    m.bx = bx;
+    if constexpr (!InMachine) {
+      m.x = x;
+      m.y = y;
+      m.z = z;
+      m.t = t;
+      m.bx = bx;
+    }
     m.pc = static_cast<std::uint16_t>(pc);
     m.entry.open = open;
     m.entry.exponent = exponent;
   }
 
+  // A value moved without arithmetic: in memory by its bytes, which costs a fraction of the
+  // FPU's own 80-bit load and store. Bit for bit the same value.
+  [[gnu::always_inline]] static void move(long double& to, const long double& from) {
+    if constexpr (InMachine) std::memcpy(&to, &from, kValueBytes);
+    else to = from;
+  }
+
   // The stack moves of the calculator.
   [[gnu::always_inline]] void lift() {
-    t = z;
-    z = y;
-    y = x;
+    move(t, z);
+    move(z, y);
+    move(y, x);
   }
   [[gnu::always_inline]] void drop() {
-    y = z;
-    z = t;
+    move(y, z);
+    move(z, t);
   }
-  [[gnu::always_inline]] void save() { bx = x; }
+  [[gnu::always_inline]] void save() { move(bx, x); }
   [[gnu::always_inline]] void close_entry() {
     open = false;
     exponent = false;
@@ -88,7 +106,7 @@ struct RunState {
   }
 
   Machine& m;
-  long double x, y, z, t, bx;
+  Value x, y, z, t, bx;
   // The step counter (past the code being executed, or where it jumps) and the step of the
   // code being executed (of a pair: of the code running). Both stay below 12002: jumps are
   // clamped, and cell 12001 stops the run.

@@ -3,11 +3,11 @@
 # drives it: a program typed into the editor, stored, run; a run that fails; a long run
 # halted with Esc; the program saved through the save dialog. A picture of the screen is
 # saved after each step, and the saved file is shown in hex at the end.
-#   tools/window_session.sh [program [folder]]    defaults: build/mk61x, build/session-shots
+#   tools/window_session.sh [program [folder]]    defaults: build-release/mk61x, build-release/session-shots
 set -euo pipefail
 cd "$(dirname "$0")/.."
-program=$(realpath "${1:-build/mk61x}")
-folder=$(realpath -m "${2:-build/session-shots}")
+program=$(realpath "${1:-build-release/mk61x}")
+folder=$(realpath -m "${2:-build-release/session-shots}")
 
 if [ -z "${MK61X_ON_VIRTUAL_SCREEN:-}" ]; then
   mkdir -p "$folder"

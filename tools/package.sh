@@ -9,7 +9,7 @@ deb=$(ls build-release/mk61x_*_amd64.deb)
 dpkg-deb --field "$deb" Package Version Architecture Depends
 # lintian would rather not run as root, says so, and goes on: that line is left out.
 set +e
-report=$(lintian --fail-on error --info --tag-display-limit 0 "$deb" 2>&1)
+report=$(lintian --fail-on error --display-info --tag-display-limit 0 "$deb" 2>&1)
 status=$?
 set -e
 grep -v '^running with root privileges' <<<"$report" || true

@@ -3,9 +3,10 @@
 # what a user gets: every file in its place, the installed mk61x-cli running the installed
 # examples, manual pages that man reads without a warning, a valid desktop entry, and a file
 # type that shared-mime-info takes for *.61 and *.cod.
-#   installed_tree_test.sh BUILD STAGING EXAMPLES_TEST WINDOW_BUILT(0|1)
+#   installed_tree_test.sh BUILD STAGING EXAMPLES_TEST WINDOW_BUILT(0|1) CLI_PAGE_BUILT(0|1)
 set -euo pipefail
-build=$1 staging=$2 examples_test=$3 window_built=$4
+shopt -s nullglob
+build=$1 staging=$2 examples_test=$3 window_built=$4 cli_page_built=$5
 
 rm -rf "$staging"
 DESTDIR=$staging cmake --install "$build" >/dev/null
@@ -16,8 +17,10 @@ fail() {
   failed=1
 }
 
-files=(bin/mk61x-cli share/man/man1/mk61x-cli.1.gz share/doc/mk61x/README.md share/doc/mk61x/copyright
-       share/doc/mk61x/changelog.gz share/doc/mk61x/examples/factorial.61 share/doc/mk61x/examples/gcd.regs)
+files=(bin/mk61x-cli share/doc/mk61x/README.md share/doc/mk61x/copyright share/doc/mk61x/changelog.gz
+       share/doc/mk61x/examples/factorial.61 share/doc/mk61x/examples/gcd.regs)
+# help2man makes mk61x-cli's page; without it the build says so and installs none.
+[ "$cli_page_built" = 1 ] && files+=(share/man/man1/mk61x-cli.1.gz)
 if [ "$window_built" = 1 ]; then
   files+=(bin/mk61x share/man/man1/mk61x.1.gz share/applications/mk61x.desktop share/mime/packages/mk61x.xml
           share/icons/hicolor/32x32/apps/mk61x.png share/icons/hicolor/64x64/apps/mk61x.png

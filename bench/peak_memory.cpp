@@ -80,6 +80,8 @@ int main(int argc, char* argv[]) {
       {"empty lines", [](const fs::path& p) { write_file(p, [](std::size_t) { return std::string("\n"); }); }},
       {"one digit a line", [](const fs::path& p) { write_file(p, [](std::size_t) { return std::string("1\r\n"); }); }},
       {"one long line", [](const fs::path& p) { write_file(p, [](std::size_t) { return std::string(4096, 'x'); }); }},
+      {"lines of 1000 characters",
+       [](const fs::path& p) { write_file(p, [](std::size_t) { return std::string(1000, 'x') + "\n"; }); }},
       {"words that are no key",
        [](const fs::path& p) { write_file(p, [](std::size_t i) { return "qq" + std::to_string(i) + "\r\n"; }); }},
       {"labels and jumps", [](const fs::path& p) {

@@ -3,10 +3,4 @@
 add_compile_options(-Wall -Wextra -Wpedantic)
 if(MK61X_WARNINGS_AS_ERRORS)
   add_compile_options(-Werror)
-  # The engine's run loop still dispatches with GNU case ranges; until it no longer does,
-  # what -Wpedantic says is shown but does not stop the build.
-  add_compile_options(-Wno-error=pedantic)
-  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    add_compile_options(-Wno-error=gnu-case-range)
-  endif()
 endif()

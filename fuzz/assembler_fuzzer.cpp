@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::uint64_t kBudget = 20'000;
 
-
 // The window's assembler: one for the program's life, paced by its timers one period at a
 // time, and asked again for every text.
 class PacedAssembler {

@@ -7,6 +7,7 @@
 //   mk61x-peak-memory PATH-TO-mk61x-cli [STEPS [PATH-TO-mk61x-window-bench]]
 // STEPS of the Output runs, default 10^8. With the window bench, the same files are also
 // loaded into the window's program editor and stored, against 16 × the size + 100 MB.
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,8 +45,8 @@ long peak_kilobytes(const std::vector<std::string>& args, int& exit_code) {
   std::fflush(stdout);  // the child would print what is still buffered once more
   const pid_t pid = fork();
   if (pid == 0) {
-    std::freopen("/dev/null", "w", stdout);
-    std::freopen("/dev/null", "w", stderr);
+    const int null_device = open("/dev/null", O_WRONLY);
+    if (null_device < 0 || dup2(null_device, STDOUT_FILENO) < 0 || dup2(null_device, STDERR_FILENO) < 0) _exit(126);
     std::vector<char*> argv;
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "ui/editor_file.h"
+#include "ui/engine_transfers.h"
 #include "ui/main_window.h"
 #include "ui/run_control.h"
 #include "ui/session.h"
@@ -67,6 +68,8 @@ int main(int argc, char* argv[]) {
   if (argc == 3 && std::string_view(argv[1]) == "--load") {
     mk61x::ui::Session session;
     session.show();
+    // A text too long for any program is told in a message box, which would wait for a click.
+    session.transfers().set_reporter([](const QString&) {});
     const QString message = mk61x::ui::load_file_into(*session.window().controls().program_editor,
                                                       QString::fromLocal8Bit(argv[2]));
     session.window().controls().store_program_button->click();

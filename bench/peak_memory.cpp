@@ -4,7 +4,10 @@
 // JSON. Reported per case: the peak resident size, the file size and the goal for it
 // (8 × the size + 50 MB). The files are made afresh in a temporary folder.
 //
-//   mk61x-peak-memory PATH-TO-mk61x-cli [STEPS]    STEPS of the Output runs, default 10^8
+//   mk61x-peak-memory PATH-TO-mk61x-cli [STEPS [PATH-TO-mk61x-window-bench]]
+// STEPS of the Output runs, default 10^8. With the window bench, the same files are also
+// loaded into the window's program editor and stored, against 16 × the size + 100 MB.
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,8 +45,8 @@ long peak_kilobytes(const std::vector<std::string>& args, int& exit_code) {
   std::fflush(stdout);  // the child would print what is still buffered once more
   const pid_t pid = fork();
   if (pid == 0) {
-    std::freopen("/dev/null", "w", stdout);
-    std::freopen("/dev/null", "w", stderr);
+    const int null_device = open("/dev/null", O_WRONLY);
+    if (null_device < 0 || dup2(null_device, STDOUT_FILENO) < 0 || dup2(null_device, STDERR_FILENO) < 0) _exit(126);
     std::vector<char*> argv;
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
@@ -66,6 +69,7 @@ int main(int argc, char* argv[]) {
   }
   const std::string cli = argv[1];
   const std::string steps = argc > 2 ? argv[2] : "100000000";
+  const std::string window = argc > 3 ? argv[3] : "";
   const fs::path folder = fs::temp_directory_path() / ("mk61x-peak-memory-" + std::to_string(getpid()));
   fs::create_directories(folder);
 
@@ -77,6 +81,8 @@ int main(int argc, char* argv[]) {
       {"empty lines", [](const fs::path& p) { write_file(p, [](std::size_t) { return std::string("\n"); }); }},
       {"one digit a line", [](const fs::path& p) { write_file(p, [](std::size_t) { return std::string("1\r\n"); }); }},
       {"one long line", [](const fs::path& p) { write_file(p, [](std::size_t) { return std::string(4096, 'x'); }); }},
+      {"lines of 1000 characters",
+       [](const fs::path& p) { write_file(p, [](std::size_t) { return std::string(1000, 'x') + "\n"; }); }},
       {"words that are no key",
        [](const fs::path& p) { write_file(p, [](std::size_t i) { return "qq" + std::to_string(i) + "\r\n"; }); }},
       {"labels and jumps", [](const fs::path& p) {
@@ -95,15 +101,21 @@ int main(int argc, char* argv[]) {
   // the largest ones accepted.
   for (const std::size_t lines : {SIZE_MAX, std::size_t{199'999}}) {
   most_lines = lines;
-  std::printf("%-24s %10s %12s %12s %6s   %s\n", "reading and storing", "file MB", "peak MB", "goal MB", "exit",
-              lines == SIZE_MAX ? "up to 16 MB" : "199 999 lines at most");
+  std::printf("%-24s %10s %12s %12s %6s", "reading and storing", "file MB", "peak MB", "goal MB", "exit");
+  if (!window.empty()) std::printf(" %12s %12s", "window MB", "goal MB");
+  std::printf("   %s\n", lines == SIZE_MAX ? "up to 16 MB" : "199 999 lines at most");
   for (const File& file : files) {
     const fs::path path = folder / "text.61";
     file.make(path);
     int exit_code = 0;
     const double peak = peak_kilobytes({cli, "run", path.string(), "--max-steps", "1000"}, exit_code) / 1024.0;
     const double size = static_cast<double>(fs::file_size(path)) / (1024.0 * 1024.0);
-    std::printf("%-24s %10.1f %12.1f %12.1f %6d\n", file.name, size, peak, 8 * size + 50, exit_code);
+    std::printf("%-24s %10.1f %12.1f %12.1f %6d", file.name, size, peak, 8 * size + 50, exit_code);
+    if (!window.empty()) {
+      const double window_peak = peak_kilobytes({window, "--load", path.string()}, exit_code) / 1024.0;
+      std::printf(" %12.1f %12.1f", window_peak, 16 * size + 100);
+    }
+    std::printf("\n");
   }
   }
 

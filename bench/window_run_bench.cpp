@@ -4,6 +4,9 @@
 // round, side by side; reported: passes per second of each and the ratio window ÷ terminal.
 //
 //   mk61x-window-bench PATH-TO-mk61x-cli [ROUNDS] [PASSES]
+//   mk61x-window-bench --load FILE     loads FILE into the program editor as the load button
+//                                      does and starts storing it, for a measure of the window's
+//                                      peak memory on it (mk61x-peak-memory runs it so)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -12,8 +15,11 @@
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
+#include "ui/editor_file.h"
+#include "ui/engine_transfers.h"
 #include "ui/main_window.h"
 #include "ui/run_control.h"
 #include "ui/session.h"
@@ -59,6 +65,18 @@ double terminal_seconds(const QString& cli, const QString& program, std::uint64_
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  if (argc == 3 && std::string_view(argv[1]) == "--load") {
+    mk61x::ui::Session session;
+    session.show();
+    // A text too long for any program is told in a message box, which would wait for a click.
+    session.transfers().set_reporter([](const QString&) {});
+    const QString message = mk61x::ui::load_file_into(*session.window().controls().program_editor,
+                                                      QString::fromLocal8Bit(argv[2]));
+    session.window().controls().store_program_button->click();
+    QCoreApplication::processEvents();
+    std::printf("%s\n", message.isEmpty() ? "loaded" : "refused");
+    return 0;
+  }
   if (argc < 2) {
     std::fprintf(stderr, "usage: mk61x-window-bench PATH-TO-mk61x-cli [ROUNDS] [PASSES]\n");
     return 2;

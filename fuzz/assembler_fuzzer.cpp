@@ -15,13 +15,6 @@ namespace {
 
 constexpr std::uint64_t kBudget = 20'000;
 
-bool is_code_text(const std::string& code) {
-  if (code.size() < 2 || code.size() > 8) return false;
-  for (char c : code)
-    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
-  return true;
-}
-
 // The window's assembler: one for the program's life, paced by its timers one period at a
 // time, and asked again for every text.
 class PacedAssembler {

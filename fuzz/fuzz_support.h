@@ -29,6 +29,14 @@ inline std::vector<std::string> lines_of(std::string_view bytes) {
   return lines;
 }
 
+// A code the assembler wrote: two to eight upper-case hexadecimal digits.
+inline bool is_code_text(const std::string& code) {
+  if (code.size() < 2 || code.size() > 8) return false;
+  for (char c : code)
+    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
+  return true;
+}
+
 // A promise the code under test makes about every input.
 inline void require(bool holds, const char* promise) {
   if (holds) return;

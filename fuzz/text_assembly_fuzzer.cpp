@@ -12,19 +12,6 @@
 #include "fuzz_support.h"
 #include "text/text_preprocessor.h"
 
-namespace mk61x::fuzz {
-namespace {
-
-bool is_code_text(const std::string& code) {
-  if (code.size() < 2 || code.size() > 8) return false;
-  for (char c : code)
-    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
-  return true;
-}
-
-}  // namespace
-}  // namespace mk61x::fuzz
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace mk61x;
   using namespace mk61x::fuzz;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds a Release tree in build-bench and runs the benchmarks: the engine kernels against
+# Builds a Release tree in build-bench (the bench preset) and runs the benchmarks: the engine kernels against
 # their native loops, loading and write-back against one pass of the loop, the text side
 # against copying lines (mk61x-bench; arguments go to it, e.g. --benchmark_filter=engine/),
 # then mk61x-cli as a whole process on a long run and on a short one, and ten runs of the
@@ -8,8 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 build=build-bench
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMK61X_BUILD_UI=OFF >/dev/null
-cmake --build "$build" --target mk61x-bench mk61x-cli -j "$(nproc)"
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$(nproc)"
 
 "$build/mk61x-bench" --benchmark_counters_tabular=true "$@"
 

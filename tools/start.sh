@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds mk61x and starts the window. Arguments go to the program.
+# Installs what is needed, builds mk61x as it ships (the release preset, in build-release/)
+# and starts the window. Arguments go to the program: a program file loads into its editor.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-tools/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build
-if [ -x build/mk61x ]; then
-  exec build/mk61x "$@"
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/tools/install-deps.sh"
+(
+  cd "$root"
+  cmake --preset release >/dev/null
+  cmake --build --preset release
+)
+if [ -x "$root/build-release/mk61x" ]; then
+  exec "$root/build-release/mk61x" "$@"
 fi
-echo "mk61x: the window is not built yet; the headless runner is build/mk61x-cli" >&2
-if [ -x build/mk61x-cli ]; then exec build/mk61x-cli --help; fi
+echo "mk61x: the window is not built (Qt 6 Widgets missing?); the headless runner is build-release/mk61x-cli" >&2
+exec "$root/build-release/mk61x-cli" --help

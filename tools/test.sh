@@ -1,22 +1,24 @@
 #!/usr/bin/env bash
 # Installs what is needed, then, stopping at the first failure:
-#   1. builds the fuzz targets (clang) and runs each for a short while on its seeds;
-#   2. builds everything and runs every test;
+#   1. builds the fuzz targets (clang; the fuzz preset, build-fuzz/) and runs each for a
+#      short while on its seeds;
+#   2. builds everything (the default preset, build-default/) and runs every test: the
+#      tests of each layer, the examples, the tree installed into a staging folder and the
+#      Debian package with lintian;
 #   3. builds everything again with AddressSanitizer and UndefinedBehaviorSanitizer
-#      (-fno-sanitize-recover=all) and runs every test under them.
-# The output ends with the sanitizer build's ctest summary.
+#      (-fno-sanitize-recover=all; the asan preset, build-asan/) and runs every test under them.
+# The output ends with the sanitizer build's ctest summary. MK61X_WARNINGS_AS_ERRORS=ON in
+# the environment (as CI sets it) turns compiler warnings into errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 jobs=$(nproc)
-export QT_QPA_PLATFORM=offscreen
 
 # 1. Fuzz runs, all targets at once. What a run finds goes to a scratch directory, never
 #    into fuzz/corpus/; an input that makes a target fail is kept in build-fuzz/.
 fuzz_seconds=${MK61X_FUZZ_SECONDS:-25}  # per target
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMK61X_FUZZ=ON \
-  -DMK61X_BUILD_UI=OFF -DMK61X_BUILD_TESTS=OFF -DMK61X_BUILD_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j "$jobs"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 names=()
@@ -44,15 +46,12 @@ done
 [ "$fuzz_failed" -eq 0 ]
 
 # 2. The normal build and its tests.
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-test -j "$jobs"
-ctest --test-dir build-test --output-on-failure -j "$jobs"
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$jobs"
+ctest --preset default -j "$jobs"
 
 # 3. The sanitizer build and its tests, the window's included. Unoptimised: it builds in half
 #    the time, which keeps the whole command within its time on a two-core machine.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMK61X_SANITIZE=ON -DMK61X_BUILD_UI=ON \
-  -DMK61X_BUILD_BENCH=OFF >/dev/null
-cmake --build build-asan -j "$jobs"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build-asan --output-on-failure -j "$jobs"
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"

@@ -4,11 +4,11 @@
 # halted with Esc; the program saved through the save dialog; a result too long for its box;
 # a long program loaded and stored, its progress shown. A picture of the screen is saved
 # after each step, and the saved file is shown in hex at the end.
-#   tools/window_session.sh [program [folder]]    defaults: build/mk61x, build/session-shots
+#   tools/window_session.sh [program [folder]]    defaults: build-release/mk61x, build-release/session-shots
 set -euo pipefail
 cd "$(dirname "$0")/.."
-program=$(realpath "${1:-build/mk61x}")
-folder=$(realpath -m "${2:-build/session-shots}")
+program=$(realpath "${1:-build-release/mk61x}")
+folder=$(realpath -m "${2:-build-release/session-shots}")
 
 if [ -z "${MK61X_ON_VIRTUAL_SCREEN:-}" ]; then
   mkdir -p "$folder"

@@ -101,7 +101,7 @@ std::uint32_t AliasTable::first_row(std::string_view text) const {
   return best;
 }
 
-std::optional<std::string> AliasTable::Lookup(std::string_view text) const {
+std::optional<std::string> AliasTable::lookup(std::string_view text) const {
   const std::uint32_t row = first_row(text);
   if (row == kNoRow) return std::nullopt;
   return rows_[row].key;

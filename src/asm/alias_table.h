@@ -26,7 +26,7 @@ class AliasTable {
 
   // The key of the first row one of whose aliases occurs in `text` (after the case rule),
   // or nothing. The text is taken as it is, not trimmed.
-  std::optional<std::string> Lookup(std::string_view text) const;
+  std::optional<std::string> lookup(std::string_view text) const;
 
   // What Lookup found, for telling the user how a text was read.
   struct Match {

@@ -18,7 +18,7 @@ LineWalk::Reading LineWalk::read(std::string_view line) {
   if (operand_next_) {
     reading.key = std::string(*after_label);
   } else {
-    reading.key = table_->Lookup(*after_label).value_or(upper(*after_label));
+    reading.key = table_->lookup(*after_label).value_or(upper(*after_label));
   }
   switch (classifier_.classify(reading.key)) {
     case OperandClassifier::Outcome::Code:
@@ -46,7 +46,7 @@ void LineWalk::restart() {
 }
 
 std::string code_of_text(const AliasTable& table, std::string_view text) {
-  if (auto key = table.Lookup(text)) return *key;
+  if (auto key = table.lookup(text)) return *key;
   return hex_text(hex_value(text));
 }
 

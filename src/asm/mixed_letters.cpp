@@ -33,4 +33,20 @@ std::optional<OtherAlphabetReading> other_alphabet_reading(const AliasTable& tab
   return std::nullopt;
 }
 
+bool is_alias_in_one_alphabet(const AliasTable& table, std::string_view text, std::string_view code) {
+  // Texts that differ only by look-alike letters read the same once every look-alike is Latin.
+  const auto canonical = [](std::string_view spelling) {
+    std::string out = upper(spelling);
+    std::ranges::transform(out, out.begin(), latin_look_alike);
+    return out;
+  };
+  const std::string written = canonical(text);
+  for (const AliasTable::Row& row : table.rows()) {
+    if (row.key != code) continue;
+    for (const std::string& alias : row.aliases)
+      if (canonical(alias) == written) return true;
+  }
+  return false;
+}
+
 }  // namespace mk61x

@@ -21,4 +21,9 @@ struct OtherAlphabetReading {
 std::optional<OtherAlphabetReading> other_alphabet_reading(const AliasTable& table, std::string_view text,
                                                            std::string_view code);
 
+// True when the text, its look-alike letters written wholly in Latin or wholly in Cyrillic, is
+// one of the table's own spellings of `code`: «КНОП» with a Cyrillic К is the KНОП it reads as,
+// typed as a Russian keyboard types it.
+bool is_alias_in_one_alphabet(const AliasTable& table, std::string_view text, std::string_view code);
+
 }  // namespace mk61x

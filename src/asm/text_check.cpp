@@ -229,6 +229,7 @@ void TextCheck::check_code_line(std::size_t i, std::string_view text) {
     return;
   }
   if (match) {
+    if (is_alias_in_one_alphabet(table_, text, code)) return;
     const std::string_view part = text.substr(match->at, match->row->aliases[match->alias].size());
     warn(i, WarningKind::PartOfText, {written, key_name(code), std::string(part)});
     return;

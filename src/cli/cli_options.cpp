@@ -13,12 +13,13 @@ struct CommandName {
   std::string_view name;
   Command command;
   CommandMask mask;
+  std::string_view help;
 };
 
 constexpr CommandName kCommands[] = {
-    {"asm", Command::Asm, kAsm},
-    {"list", Command::List, kList},
-    {"run", Command::Run, kRun},
+    {"asm", Command::Asm, kAsm, "print the program list, one item per line: codes in hex, operands in decimal"},
+    {"list", Command::List, kList, "print the listing lines"},
+    {"run", Command::Run, kRun, "assemble FILE, run it, print the results"},
 };
 
 // Returns an error text, or an empty one when the value is taken.
@@ -27,11 +28,14 @@ using Apply = std::string (*)(CliOptions&, std::string_view value);
 struct OptionSpec {
   std::string_view name;
   unsigned commands;
-  bool takes_value;
+  std::string_view value_name;  // what --help calls the value; empty: the option takes none
   Apply apply;
+  std::string_view help;
   // An option without a value of its own may still take one after "=" (--trace=FILE), never
   // as the next word, so that the next word stays FILE.
   bool value_after_equals = false;
+
+  bool takes_value() const { return !value_name.empty(); }
 };
 
 bool all_digits(std::string_view text) {
@@ -92,33 +96,64 @@ std::string set_max_steps(CliOptions& o, std::string_view value) {
   return {};
 }
 
+template <bool CliOptions::*Flag>
+std::string set_flag(CliOptions& o, std::string_view) {
+  o.*Flag = true;
+  return {};
+}
+
+template <bool ListingOptions::*Column>
+std::string clear_column(CliOptions& o, std::string_view) {
+  o.listing.*Column = false;
+  return {};
+}
+
 constexpr OptionSpec kOptions[] = {
-    {"hex", kAll, false, [](CliOptions& o, std::string_view) { o.hex = true; return std::string(); }},
-    {"no-numbers", kList, false,
-     [](CliOptions& o, std::string_view) { o.listing.numbers = false; return std::string(); }},
-    {"no-codes", kList, false, [](CliOptions& o, std::string_view) { o.listing.codes = false; return std::string(); }},
-    {"no-mnemonics", kList, false,
-     [](CliOptions& o, std::string_view) { o.listing.mnemonics = false; return std::string(); }},
-    {"x", kRun, true, set_stack_box<0>},
-    {"y", kRun, true, set_stack_box<1>},
-    {"z", kRun, true, set_stack_box<2>},
-    {"t", kRun, true, set_stack_box<3>},
-    {"bx", kRun, true, set_stack_box<4>},
-    {"step", kRun, true, set_step},
-    {"angle", kRun, true, set_angle},
-    {"regs", kRun, true,
-     [](CliOptions& o, std::string_view v) { o.regs_file = std::string(v); return std::string(); }},
-    {"input", kRun, true,
-     [](CliOptions& o, std::string_view v) { o.inputs.emplace_back(v); return std::string(); }},
-    {"interactive", kRun, false, [](CliOptions& o, std::string_view) { o.interactive = true; return std::string(); }},
-    {"max-steps", kRun, true, set_max_steps},
-    {"normalised", kRun, false, [](CliOptions& o, std::string_view) { o.normalised = true; return std::string(); }},
-    {"json", kRun, false, [](CliOptions& o, std::string_view) { o.json = true; return std::string(); }},
-    {"no-warnings", kAll, false,
-     [](CliOptions& o, std::string_view) { o.no_warnings = true; return std::string(); }},
-    {"strict", kAll, false, [](CliOptions& o, std::string_view) { o.strict = true; return std::string(); }},
-    {"trace", kRun, false, set_trace, true},
-    {"break", kRun, true, add_break},
+    {"hex", kAll, "", set_flag<&CliOptions::hex>,
+     "FILE is a program list (one code or operand per line) instead of program text"},
+    {"no-numbers", kList, "", clear_column<&ListingOptions::numbers>, "leave out the step numbers"},
+    {"no-codes", kList, "", clear_column<&ListingOptions::codes>, "leave out the codes"},
+    {"no-mnemonics", kList, "", clear_column<&ListingOptions::mnemonics>, "leave out the mnemonics"},
+    {"x", kRun, "V", set_stack_box<0>,
+     "start value of X, read by the window's text-to-number rule: any text is accepted, \"abc\" gives 0; "
+     "a stack box not given stays empty and the run takes 0 for it"},
+    {"y", kRun, "V", set_stack_box<1>, "start value of Y, as --x"},
+    {"z", kRun, "V", set_stack_box<2>, "start value of Z, as --x"},
+    {"t", kRun, "V", set_stack_box<3>, "start value of T, as --x"},
+    {"bx", kRun, "V", set_stack_box<4>, "start value of the previous-X register Bx, as --x"},
+    {"step", kRun, "N", set_step,
+     "start step, a non-negative whole number (default 0); above 12000 it behaves as in the window"},
+    {"angle", kRun, "rad|grad|deg", set_angle, "angle unit (default rad, as the window starts)"},
+    {"regs", kRun, "FILE",
+     [](CliOptions& o, std::string_view v) { o.regs_file = std::string(v); return std::string(); },
+     "register file: \"name:  value\" lines as the register view shows them, or one value per line "
+     "(the register transfer's rule: the text after the first colon counts)"},
+    {"input", kRun, "V",
+     [](CliOptions& o, std::string_view v) { o.inputs.emplace_back(v); return std::string(); },
+     "the text of the input field that \"Input\" reads; repeat it to give the field a new text before each "
+     "further \"Input\" (the first \"Input\" reads the first value, the second the second, ...); after the "
+     "last one the field keeps its text, as the window's field does; with none the field holds \"0\", as the "
+     "window's does at start. Never blocks on a terminal unless --interactive is given"},
+    {"interactive", kRun, "", set_flag<&CliOptions::interactive>,
+     "\"Input\" prompts on the terminal"},
+    {"max-steps", kRun, "N", set_max_steps,
+     "exact step budget (default: none, as in the window); a run that reaches it is interrupted like С/П"},
+    {"normalised", kRun, "", set_flag<&CliOptions::normalised>,
+     "print register values normalised (the window with SCI unchecked); default raw, as the window starts"},
+    {"json", kRun, "", set_flag<&CliOptions::json>,
+     "print one JSON object instead of text"},
+    {"no-warnings", kAll, "", set_flag<&CliOptions::no_warnings>,
+     "print none of the text check's warnings (\"FILE:LINE: warning: TEXT\" lines on standard error; the JSON "
+     "object's \"warnings\" list stays empty)"},
+    {"strict", kAll, "", set_flag<&CliOptions::strict>,
+     "when the text check warns, end with exit status 2 before anything is printed or run"},
+    {"trace", kRun, "", set_trace,
+     "print every executed code on standard error, or into FILE with --trace=FILE: the step, the code, its "
+     "operand, the mnemonic, X and Y; with --json one JSON object a line",
+     true},
+    {"break", kRun, "N", add_break,
+     "halt before executing step N, as С/П would (exit status 3, a \"Break: N\" line); repeat it for more "
+     "steps; a run that starts on a breakpoint goes on from it"},
 };
 
 const OptionSpec* find_option(std::string_view name) {
@@ -177,12 +212,12 @@ ParseResult parse_command_line(std::span<const std::string_view> args) {
 
     std::string_view value;
     if (equals != std::string_view::npos) {
-      if (!spec->takes_value && !spec->value_after_equals)
+      if (!spec->takes_value() && !spec->value_after_equals)
         return failure("option --" + std::string(name) + " takes no value");
       value = body.substr(equals + 1);
       if (value.empty() && spec->value_after_equals)
         return failure("option --" + std::string(name) + "= needs a file name after the \"=\"");
-    } else if (spec->takes_value) {
+    } else if (spec->takes_value()) {
       // The next word is the value even when it starts with "-": --x -5 is a negative X.
       if (i + 1 >= args.size()) return failure("option --" + std::string(name) + " needs a value");
       value = args[++i];
@@ -193,6 +228,23 @@ ParseResult parse_command_line(std::span<const std::string_view> args) {
   if (options.file == "-" && options.regs_file == "-")
     return failure("standard input can hold FILE or the --regs file, not both");
   return {options, {}};
+}
+
+std::vector<CommandHelp> command_help() {
+  std::vector<CommandHelp> rows;
+  for (const CommandName& command : kCommands) rows.push_back({command.name, command.help});
+  return rows;
+}
+
+std::vector<OptionHelp> option_help() {
+  std::vector<OptionHelp> rows;
+  for (const OptionSpec& spec : kOptions) {
+    OptionHelp row{spec.name, spec.value_after_equals ? "[=FILE]" : spec.value_name, {}, spec.help};
+    for (const CommandName& command : kCommands)
+      if (spec.commands & command.mask) row.commands.push_back(command.name);
+    rows.push_back(std::move(row));
+  }
+  return rows;
 }
 
 }  // namespace mk61x::cli

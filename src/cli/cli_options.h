@@ -58,4 +58,22 @@ struct ParseResult {
 // The arguments after the program name.
 ParseResult parse_command_line(std::span<const std::string_view> args);
 
+// What --help tells of each command and each option, in the order the parser's tables hold
+// them, so that a row added there is documented by the same stroke.
+struct CommandHelp {
+  std::string_view name;
+  std::string_view help;
+};
+
+struct OptionHelp {
+  std::string_view name;                   // without the leading "--"
+  // Empty when the option takes no value; "[=FILE]" when the value may follow an "=".
+  std::string_view value_name;
+  std::vector<std::string_view> commands;  // the commands it serves, in table order
+  std::string_view help;
+};
+
+std::vector<CommandHelp> command_help();
+std::vector<OptionHelp> option_help();
+
 }  // namespace mk61x::cli

@@ -104,6 +104,15 @@ int exit_code_of(RunEnd end) {
   return kExitError;
 }
 
+// Where --trace writes: standard error, or the file --trace=FILE names; -1 when that file
+// cannot be opened (the message is on stderr then).
+int trace_descriptor(const CliOptions& options) {
+  if (!options.trace_file) return STDERR_FILENO;
+  const int fd = open(options.trace_file->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) std::cerr << "mk61x-cli: " << *options.trace_file << ": " << std::strerror(errno) << '\n';
+  return fd;
+}
+
 // The run button's request: the boxes as the options fill them, no value of its own.
 RunRequest run_request_of(const CliOptions& options) {
   RunRequest request;
@@ -144,14 +153,8 @@ int run_run_command(const CliOptions& options, CheckedOutput& out) {
 
   std::optional<CheckedOutput> trace_out;
   if (options.trace) {
-    int fd = STDERR_FILENO;
-    if (options.trace_file) {
-      fd = open(options.trace_file->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-      if (fd < 0) {
-        std::cerr << "mk61x-cli: " << *options.trace_file << ": " << std::strerror(errno) << '\n';
-        return kExitUsage;
-      }
-    }
+    const int fd = trace_descriptor(options);
+    if (fd < 0) return kExitUsage;
     trace_out.emplace(fd, options.trace_file ? *options.trace_file : std::string("standard error"));
   }
   const auto close_trace = [&] {

@@ -1,35 +1,121 @@
 #include "cli/help_text.h"
 
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+#include "cli/cli_options.h"
+
 namespace mk61x::cli {
+namespace {
+
+// The layout terminals and help2man both read well: 80 columns, descriptions from column 24.
+constexpr std::size_t kWidth = 80;
+constexpr std::size_t kDescriptionColumn = 24;
+
+// Columns a UTF-8 text takes on a terminal: one per character.
+std::size_t columns(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// The words of a text, split at single spaces: a longer run of spaces stays inside its word,
+// so that a quoted "name:  value" keeps its two spaces and its line.
+std::vector<std::string> words_of(std::string_view text) {
+  std::vector<std::string> words(1);
+  std::size_t spaces = 0;
+  for (const char c : text) {
+    if (c == ' ') {
+      ++spaces;
+      continue;
+    }
+    if (!words.back().empty() && spaces == 1) words.emplace_back();
+    else if (!words.back().empty()) words.back().append(spaces, ' ');
+    spaces = 0;
+    words.back() += c;
+  }
+  return words;
+}
+
+// `head` padded to `column` (or followed by two spaces when it is wider), then `text`
+// filled to the width, its further lines indented to `column`.
+void add_entry(std::ostringstream& out, const std::string& head, std::string_view text,
+               std::size_t column = kDescriptionColumn) {
+  std::string line = head;
+  if (!head.empty()) line.append(columns(head) + 2 <= column ? column - columns(head) : 2, ' ');
+  bool line_has_words = false;
+  for (const std::string& word : words_of(text)) {
+    if (line_has_words && columns(line) + 1 + columns(word) > kWidth) {
+      out << line << '\n';
+      line.assign(column, ' ');
+      line_has_words = false;
+    }
+    if (line_has_words) line += ' ';
+    line += word;
+    line_has_words = true;
+  }
+  out << line << '\n';
+}
+
+// A paragraph filled to the width from the first column.
+void add_paragraph(std::ostringstream& out, std::string_view text) { add_entry(out, "", text, 0); }
+
+std::string joined(const std::vector<std::string_view>& words, std::string_view separator) {
+  std::string text;
+  for (const std::string_view word : words) {
+    if (!text.empty()) text += separator;
+    text += word;
+  }
+  return text;
+}
+
+std::string build_help_text() {
+  std::ostringstream out;
+  const std::vector<CommandHelp> commands = command_help();
+  const char* lead = "Usage: ";
+  for (const CommandHelp& command : commands) {
+    out << lead << "mk61x-cli " << command.name << " FILE [OPTION]...\n";
+    lead = "  or:  ";
+  }
+  out << lead << "mk61x-cli --help | --version\n";
+  add_paragraph(out,
+                "Assemble, list or run a program for the MK-61 programmable calculator as the mk61x window does. "
+                "FILE holds program text as the window's program editor would, or a program list with --hex; "
+                "\"-\" reads standard input.");
+  out << "\nCommands:\n";
+  for (const CommandHelp& command : commands) add_entry(out, "  " + std::string(command.name), command.help);
+
+  out << '\n';
+  add_paragraph(out, "Options may stand before or after FILE; each serves the commands in its brackets.");
+  out << "\nOptions:\n";
+  for (const OptionHelp& option : option_help()) {
+    std::string head = "      --" + std::string(option.name);
+    if (!option.value_name.empty())
+      head += (option.value_name.front() == '[' ? "" : " ") + std::string(option.value_name);
+    add_entry(out, head, "[" + joined(option.commands, ", ") + "] " + std::string(option.help));
+  }
+  add_entry(out, "  -h, --help", "print this help and exit");
+  add_entry(out, "      --version", "print the version and exit");
+
+  out << '\n';
+  add_paragraph(out, "Ctrl-C during a run interrupts it like С/П: the results so far are printed and the exit status "
+                     "is 3.");
+  out << "\nExit status:\n";
+  constexpr std::size_t kCodeColumn = 5;
+  add_entry(out, "  0", "the program stopped (always for asm, list, --help and --version)", kCodeColumn);
+  add_entry(out, "  1", "the program stopped with an error", kCodeColumn);
+  add_entry(out, "  2", "a usage error or a file that cannot be read; nothing goes to standard output", kCodeColumn);
+  add_entry(out, "  3", "interrupted by --max-steps, --break or Ctrl-C, after which the results so far are printed",
+            kCodeColumn);
+  add_entry(out, "  4", "the results could not all be written (a full disk, a closed standard output, a reader that "
+                        "has gone); one line on standard error says why", kCodeColumn);
+  return out.str();
+}
+
+}  // namespace
 
 std::string_view help_text() {
-  return R"(Usage:
-mk61x-cli asm  FILE [--hex]          print the program list (one item per line: codes in hex, operands in decimal)
-mk61x-cli list FILE [--hex] [--no-numbers] [--no-codes] [--no-mnemonics]
-                                     print the listing lines
-mk61x-cli run  FILE [options]        assemble FILE, run it, print the results
-  --hex                (asm, list, run) FILE is a program list (one code or operand per line) instead of program text
-  --x V --y V --z V --t V --bx V     start values of the stack (default 0), read by the window's text-to-number rule
-                       (any text is accepted, "abc" gives 0, as in the window's boxes)
-  --step N             start step, a non-negative integer (default 0); above 12000 behaves as in the window
-  --angle rad|grad|deg angle unit (default rad, as the window starts)
-  --regs FILE          register file: "name:  value" lines as the register view shows them, or one value per line
-                       (the register transfer's rule: the text after the first colon counts)
-  --input V            the text of the input field that "Input" reads: repeat it to give the field a new text before each
-                       further "Input" (the first "Input" reads the first value, the second the second, ...); after the last
-                       one the field keeps its text, as the window's field does; with none the field holds "0", as the
-                       window's does at start. Never blocks on a terminal unless --interactive is given
-  --interactive        "Input" prompts on the terminal
-  --max-steps N        exact step budget (default: none, as in the window); a run that reaches it is interrupted like С/П
-  --normalised         print register values normalised (the window with SCI unchecked); default raw, as the window starts
-  --json               one JSON object instead of text
-mk61x-cli --help | --version
-
-Options may stand before or after FILE. FILE may be "-" for standard input. Ctrl-C during a run interrupts it
-like С/П: the results so far are printed and the exit code is 3.
-Exit codes: 0 the program stopped, 1 it stopped with an error, 2 usage error or a file that cannot be read,
-3 interrupted (step budget or Ctrl-C).
-)";
+  static const std::string text = build_help_text();
+  return text;
 }
 
 std::string version_text() { return "mk61x-cli " MK61X_VERSION "\n"; }

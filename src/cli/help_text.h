@@ -1,5 +1,6 @@
 #pragma once
-// What --help and --version print.
+// What --help and --version print. The help lists every command and option from the
+// parser's own tables (cli_options.h), each with the text its row carries.
 #include <string>
 #include <string_view>
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ struct editor_file {
   Q_DECLARE_TR_FUNCTIONS(editor_file)
 };
 
+constexpr std::size_t kLongestEditorLine = 1000;
+
 QString shown_name(const QString& file_name) { return QDir::toNativeSeparators(file_name); }
 
 std::filesystem::path local_path(const QString& file_name) {
@@ -35,6 +38,17 @@ QString load_file_into(QPlainTextEdit& editor, const QString& file_name) {
   if (!result.ok) {
     return editor_file::tr("%1: %2.\n\nNothing was loaded; the editor is as it was.")
         .arg(shown_name(file_name), core_text(result.error));
+  }
+  // An editor line is laid out whole: a line of many thousand characters costs the window
+  // far more than the file, and no program or register line comes near the limit.
+  const auto longest = std::find_if(result.text.lines.begin(), result.text.lines.end(),
+                                    [](const std::string& line) { return line.size() > kLongestEditorLine; });
+  if (longest != result.text.lines.end()) {
+    return editor_file::tr("%1: line %2 has more than %3 characters: the editor cannot show it.\n\nNothing was "
+                           "loaded; the editor is as it was.")
+        .arg(shown_name(file_name))
+        .arg(longest - result.text.lines.begin() + 1)
+        .arg(kLongestEditorLine);
   }
   QStringList lines;
   lines.reserve(static_cast<qsizetype>(result.text.lines.size()));

@@ -26,8 +26,8 @@ QTextEdit::ExtraSelection underlined(const QTextCursor& line) {
 }  // namespace
 
 EditorMarks::EditorMarks(QPlainTextEdit& editor, std::vector<QWidget*> count_shown_on)
-    : QObject(&editor), editor_(editor), count_shown_on_(std::move(count_shown_on)) {
-  editor.viewport()->installEventFilter(this);
+    : QObject(&editor), editor_(editor), viewport_(editor.viewport()), count_shown_on_(std::move(count_shown_on)) {
+  viewport_->installEventFilter(this);
 }
 
 void EditorMarks::show(const std::vector<TextWarning>& warnings) {
@@ -61,11 +61,13 @@ QString EditorMarks::tool_tip_at(int position) const {
 }
 
 bool EditorMarks::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == editor_.viewport() && event->type() == QEvent::ToolTip) {
+  // The viewport as it was when the filter went on: while the editor is being destroyed, its
+  // viewport's last events still come here, and the editor can no longer be asked.
+  if (watched == viewport_ && event->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(event);
     const QString text = tool_tip_at(editor_.cursorForPosition(help->pos()).position());
     if (text.isEmpty()) QToolTip::hideText();
-    else QToolTip::showText(help->globalPos(), text, editor_.viewport());
+    else QToolTip::showText(help->globalPos(), text, viewport_);
     return true;
   }
   return QObject::eventFilter(watched, event);

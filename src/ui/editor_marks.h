@@ -38,6 +38,7 @@ class EditorMarks : public QObject {
   };
 
   QPlainTextEdit& editor_;
+  QWidget* viewport_;
   std::vector<QWidget*> count_shown_on_;
   std::vector<Mark> marks_;
   int count_ = 0;

@@ -35,11 +35,18 @@ FileButtons::FileButtons(MainWindow& window)
   }
 }
 
+void FileButtons::load_program(const QString& file_name) {
+  confirmed(entries_[static_cast<std::size_t>(Button::LoadProgram)], file_name);
+}
+
 void FileButtons::press(Entry& entry) {
-  const std::optional<QString> name = entry.dialog.ask(&window_, asker_);
-  if (!name) return;
-  *entry.last_name = *name;
-  report(entry.action == Action::Load ? load_file_into(*entry.editor, *name) : save_editor_to(*entry.editor, *name));
+  if (const std::optional<QString> name = entry.dialog.ask(&window_, asker_)) confirmed(entry, *name);
+}
+
+void FileButtons::confirmed(Entry& entry, const QString& file_name) {
+  *entry.last_name = file_name;
+  report(entry.action == Action::Load ? load_file_into(*entry.editor, file_name)
+                                      : save_editor_to(*entry.editor, file_name));
 }
 
 void FileButtons::report(const QString& text) const {

@@ -29,6 +29,11 @@ class FileButtons : public QObject {
 
   explicit FileButtons(MainWindow& window);
 
+  // Loads the program file `file_name` as a confirmed open dialog of the program load button
+  // would: the name becomes the last program file name, the program editor takes its lines,
+  // and the user is told of a failure. The dialog itself remembers nothing of it.
+  void load_program(const QString& file_name);
+
   void set_asker(FileAsker asker) { asker_ = std::move(asker); }
   void set_reporter(Reporter reporter) { reporter_ = std::move(reporter); }
 
@@ -47,6 +52,7 @@ class FileButtons : public QObject {
   };
 
   void press(Entry& entry);
+  void confirmed(Entry& entry, const QString& file_name);
   void report(const QString& text) const;
 
   MainWindow& window_;

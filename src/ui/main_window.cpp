@@ -45,6 +45,11 @@ MainWindow::MainWindow(QWidget* parent)
   idle_during_run_ = std::move(built.idle_during_run);
   set_tab_order(std::move(built.tab_stops));
   listing_marks_ = new ListingMarks(*controls_.listing_box);
+  // The failing step stays marked while "Error" blinks, and no longer.
+  connect(this, &MainWindow::error_blinker_stop_requested, this, [this] {
+    listing_marks_->clear_error();
+    controls_.banner_label->setToolTip({});
+  });
   wire_controls();
   wire_text_builders();
   new LineFit(*controls_.register_editor);  // the editor's child

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "ui/file_buttons.h"
 #include "ui/session.h"
 #include "ui/window_language.h"
 #include "ui/window_style.h"
@@ -12,8 +13,16 @@ bool asks_for_info(const QStringList& arguments) {
   return arguments.size() > 1 && arguments[1] == QStringLiteral("/i");
 }
 
+std::optional<QString> program_file_argument(const QStringList& arguments) {
+  if (arguments.size() < 2 || asks_for_info(arguments) || arguments[1].isEmpty()) return std::nullopt;
+  return arguments[1];
+}
+
 int run_program(QApplication& application, const QStringList& arguments) {
   QApplication::setApplicationName(QStringLiteral("mk61x"));
+  QApplication::setApplicationVersion(QStringLiteral(MK61X_VERSION));
+  // The desktop entry mk61x.desktop: the desktop shows its icon and name for the window.
+  QGuiApplication::setDesktopFileName(QStringLiteral("mk61x"));
   if (asks_for_info(arguments)) {
     QMessageBox info(QMessageBox::NoIcon, QStringLiteral("HiAsm Info"), QStringLiteral("This program made by HiAsm."),
                      QMessageBox::Ok);
@@ -24,6 +33,8 @@ int run_program(QApplication& application, const QStringList& arguments) {
   use_window_language(application);
   Session session;
   session.show();
+  // Loaded once the window is up, so that a message about the file stands over it.
+  if (const std::optional<QString> file = program_file_argument(arguments)) session.file_buttons().load_program(*file);
   return QApplication::exec();
 }
 

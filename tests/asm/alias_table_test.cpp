@@ -126,7 +126,7 @@ class BuiltinLookup : public ::testing::TestWithParam<LookupCase> {
 };
 
 TEST_P(BuiltinLookup, FindsTheFirstMatchingRow) {
-  const auto found = table().Lookup(cp(GetParam().text));
+  const auto found = table().lookup(cp(GetParam().text));
   if (GetParam().key == nullptr) {
     EXPECT_FALSE(found) << *found;
   } else {
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(NotFound, BuiltinLookup, ::testing::Values(
 class LookupAgainstReference : public ::testing::Test {
  protected:
   void expect_same(const std::string& text) {
-    ASSERT_EQ(table.Lookup(text), reference(text)) << "text: " << testing::utf8(text);
+    ASSERT_EQ(table.lookup(text), reference(text)) << "text: " << testing::utf8(text);
   }
   std::vector<std::string> all_aliases() const {
     std::vector<std::string> aliases;
@@ -199,7 +199,7 @@ TEST_F(LookupAgainstReference, EveryAliasAloneFindsItsOwnRow) {
   for (const auto& row : reference.rows())
     for (const std::string& alias : row.aliases) {
       expect_same(alias);
-      EXPECT_EQ(table.Lookup(alias), row.key) << testing::utf8(alias);
+      EXPECT_EQ(table.lookup(alias), row.key) << testing::utf8(alias);
     }
 }
 
@@ -277,7 +277,7 @@ TEST(AliasTableAutomaton, AgreesWithThePlainSearchOnSmallOverlappingTables) {
     const ReferenceLookup reference(stored);
     for (int i = 0; i < 200; ++i) {
       const std::string text = word(text_length(random));
-      ASSERT_EQ(table.Lookup(text), reference(text)) << "table:\n" << stored << "\ntext: " << text;
+      ASSERT_EQ(table.lookup(text), reference(text)) << "table:\n" << stored << "\ntext: " << text;
     }
   }
 }
@@ -293,11 +293,11 @@ TEST(AliasTableParsing, ReadsRowsAsStored) {
     EXPECT_EQ(table.rows()[i].key, expected[i].key) << i;
     EXPECT_EQ(table.rows()[i].aliases, expected[i].aliases) << i;
   }
-  EXPECT_EQ(table.Lookup("t=o"), "0A");
-  EXPECT_EQ(table.Lookup("x\nY"), "0B");
-  EXPECT_EQ(table.Lookup("  four"), "0C");
-  EXPECT_EQ(table.Lookup("x"), std::nullopt);
-  EXPECT_EQ(table.Lookup(""), std::nullopt);
+  EXPECT_EQ(table.lookup("t=o"), "0A");
+  EXPECT_EQ(table.lookup("x\nY"), "0B");
+  EXPECT_EQ(table.lookup("  four"), "0C");
+  EXPECT_EQ(table.lookup("x"), std::nullopt);
+  EXPECT_EQ(table.lookup(""), std::nullopt);
 }
 
 // What a text was read by: the row Lookup found, the first of its aliases inside the text

@@ -1,6 +1,6 @@
 // Real MK-61 programs written as a user types them (labels, comments, number lines, mixed
 // spellings), prepared, assembled and listed back, against program lists and mnemonics
-// written by hand from the tables. The same programs are the users' examples.
+// written by hand from the tables. The programs are the users' examples, read from examples/.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -70,13 +70,13 @@ class ProgramFixture : public ::testing::TestWithParam<const char*> {
 };
 
 TEST_P(ProgramFixture, AssemblesToItsProgramList) {
-  const Assembled result = assemble_at_once(prepare(kFixtures + name() + ".61"));
+  const Assembled result = assemble_at_once(prepare(kExamples + name() + ".61"));
   EXPECT_EQ(result.program, expected_codes());
 }
 
 // The mnemonic column alone, without the spaces that align it.
 TEST_P(ProgramFixture, ListsBackToItsMnemonics) {
-  const Assembled result = assemble_at_once(prepare(kFixtures + name() + ".61"));
+  const Assembled result = assemble_at_once(prepare(kExamples + name() + ".61"));
   std::vector<std::string> mnemonics;
   ListingBuilder listing;
   listing.build(StringList(result.program), ListingOptions{.numbers = false, .mnemonics = true, .codes = false},
@@ -85,16 +85,12 @@ TEST_P(ProgramFixture, ListsBackToItsMnemonics) {
 }
 
 TEST_P(ProgramFixture, PacedWalkGivesTheSameLineForLine) {
-  const std::vector<std::string> prepared = prepare(kFixtures + name() + ".61");
+  const std::vector<std::string> prepared = prepare(kExamples + name() + ".61");
   const Assembled at_once = assemble_at_once(prepared);
   const Assembled paced = assemble_paced(prepared);
   EXPECT_EQ(paced.finished, 1);
   EXPECT_EQ(paced.program, at_once.program);
   EXPECT_EQ(paced.prepared, at_once.prepared);
-}
-
-TEST_P(ProgramFixture, TheExampleForUsersIsTheSameProgram) {
-  EXPECT_EQ(read_file(kExamples + name() + ".61"), read_file(kFixtures + name() + ".61"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramFixture,

@@ -105,6 +105,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextCheck, ::testing::Values(
     // Latin and Cyrillic letters in one word.
     Case{"CyrillicKWithLatinX", "Кx-П7\n", {"47"}, {{1, "mixed_letters"}}},
     Case{"MixedSpellingTheTableHolds", "x-Пa\nKБП0\nC/П\n", {"4A", "80", "50"}, {}},
+    // A spelling of the table typed in one alphabet: КНОП and КБП0 with a Cyrillic К.
+    Case{"TableSpellingInOneAlphabet", "КНОП\nКБП0\n", {"54", "80"}, {}},
+    Case{"LongerThanTheSpellingInOneAlphabet", "КНОПКА\n", {"54"}, {{1, "part_of_text"}}},
     // Number lines.
     Case{"SpaceInsideANumber", "!1 000\n", {"01", "00", "00", "00", "00"}, {{1, "space_in_number"}}},
     // Listing lines as the fetch button puts them into the editor.

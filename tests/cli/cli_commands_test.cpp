@@ -98,8 +98,13 @@ TEST(HelpAndVersion, PrintTheirTextAndExitZero) {
   for (const Lines& args : {Lines{"--help"}, Lines{"-h"}, Lines{"run", "--help"}, Lines{"list", "x.61", "--help"}}) {
     const CliResult result = run_cli(args);
     EXPECT_EQ(result.exit_code, 0) << args[0];
-    EXPECT_NE(result.out.find("mk61x-cli run  FILE [options]"), std::string::npos) << args[0];
+    EXPECT_NE(result.out.find("mk61x-cli run FILE [OPTION]..."), std::string::npos) << args[0];
     EXPECT_NE(result.out.find("--max-steps N"), std::string::npos);
+    // Filled to a terminal's width, as help2man reads it too: 80 characters, UTF-8 counted as characters.
+    for (const std::string& line : result.out_lines()) {
+      const auto characters = std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
+      EXPECT_LE(characters, 80) << line;
+    }
   }
   const CliResult version = run_cli({"--version"});
   EXPECT_EQ(version.exit_code, 0);

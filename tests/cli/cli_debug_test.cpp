@@ -154,6 +154,18 @@ TEST(Trace, AsJsonIntoAFile) {
   EXPECT_EQ(nlohmann::json::parse(result.out)["x"], "6");
 }
 
+// A trace file that cannot be opened is a usage error; one that cannot take the trace ends
+// the run as a failed write of the results does.
+TEST(Trace, ItsFileIsCheckedLikeTheResults) {
+  const CliResult missing = run_cli({"run", example("factorial.61"), "--trace=/no/such/folder/trace"});
+  EXPECT_EQ(missing.exit_code, 2);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_EQ(lines_of(missing.err), (Lines{"mk61x-cli: /no/such/folder/trace: No such file or directory"}));
+  const CliResult full = run_cli({"run", fixture("output_every_pass.61"), "--trace=/dev/full"});
+  EXPECT_EQ(full.exit_code, 4);
+  EXPECT_EQ(lines_of(full.err), (Lines{"mk61x-cli: cannot write to /dev/full: No space left on device"}));
+}
+
 // "--trace prog.61": the option takes no separate value, so the next word stays FILE.
 TEST(Trace, TakesNoSeparateValue) {
   const CliResult result = run_cli({"run", "--trace", example("factorial.61"), "--x", "3"});

@@ -90,7 +90,9 @@ void redirect_stdout(const CliCall& call, Pipe& out) {
     setrlimit(RLIMIT_FSIZE, &limit);
   }
   std::vector<char*> argv;
-  std::string program = MK61X_CLI;
+  // The mk61x-cli built beside the tests, or the one MK61X_CLI names (an installed one).
+  const char* named = std::getenv("MK61X_CLI");
+  std::string program = named ? named : MK61X_CLI;
   argv.push_back(program.data());
   std::vector<std::string> args = call.args;
   for (std::string& arg : args) argv.push_back(arg.data());

@@ -51,6 +51,13 @@ class DebuggingTest : public QObject, mk61x::testing::SessionFixture {
     QCOMPARE(c().banner_label->toolTip(), cause);
     QCOMPARE(listing(), before);  // the lines' texts stay plain
 
+    // Enter runs again and keeps "Error" blinking, and the mark with it; В/0 stops both.
+    c().return_button->click();
+    QCOMPARE(window().listing_marks().error_step(), std::nullopt);
+    QCOMPARE(c().banner_label->toolTip(), QString());
+    QVERIFY(run_and_wait([this] { QTest::keyClick(c().step_box, Qt::Key_Return); }));
+    QCOMPARE(window().listing_marks().error_step(), std::optional<int>(39));
+
     // A run that goes well takes the mark away.
     calculator().store_program_list({"50"});
     window().refresh_listing();

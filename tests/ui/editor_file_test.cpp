@@ -213,6 +213,18 @@ class EditorFileTest : public QObject {
     QVERIFY(editor_.toPlainText().isEmpty());  // all NUL bytes: nothing before the first
   }
 
+  // A line the editor would lay out at a cost far above its file's refuses the file.
+  void a_line_too_long_for_the_editor_is_refused() {
+    QVERIFY(write_bytes(path("fits.61"), QByteArray(1000, 'x') + "\n"));
+    QCOMPARE(load_file_into(editor_, path("fits.61")), QString());
+    QCOMPARE(editor_.toPlainText().size(), 1001);
+    editor_.setPlainText(u("before"));
+    QVERIFY(write_bytes(path("long.61"), "1\n" + QByteArray(1001, 'x') + "\n"));
+    const QString message = load_file_into(editor_, path("long.61"));
+    QVERIFY2(message.contains(u("в строке 2 больше 1000 символов")), qPrintable(message));
+    QCOMPARE(editor_.toPlainText(), u("before"));
+  }
+
   void characters_the_code_page_lacks_are_reported() {
     QVERIFY(write_bytes(path("utf8.61"), "x\xE2\x82\xAC\xE4\xB8\x80\ny\n"));  // x€一, y
     QString message = load_file_into(editor_, path("utf8.61"));

@@ -1,16 +1,26 @@
-// Start-up: exactly "/i" as the first argument shows the info box alone and ends; every
-// other command line starts the window and shows no box.
+// Start-up: exactly "/i" as the first argument shows the info box alone and ends; any other
+// first argument names a program file, which the window loads into its editor as the program
+// load button does, with the same message when it cannot; further arguments are ignored.
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include "ui/editor_file.h"
+#include "ui/file_buttons.h"
 #include "ui/main_window.h"
+#include "ui/main_window_controls.h"
+#include "ui/qt_text.h"
 #include "ui/start_up.h"
 
 using mk61x::ui::MainWindow;
 
 namespace {
+
+const QString kFactorial = QStringLiteral(MK61X_SOURCE_DIR "/examples/factorial.61");
+const QString kInitialProgram = QStringLiteral("stop\ngoto\n0");
 
 template <typename Widget>
 Widget* shown_top_level() {
@@ -32,10 +42,30 @@ void once_ready(std::function<bool()> ready, std::function<void()> check) {
   poll->start(10);
 }
 
+// What the program load button gives for a file: the editor's text and the message.
+struct Loaded {
+  QString text;
+  QString message;
+};
+
+Loaded as_the_load_button_loads(const QString& file_name) {
+  QPlainTextEdit editor(kInitialProgram);
+  const QString message = mk61x::ui::load_file_into(editor, file_name);
+  return {editor.toPlainText(), message};
+}
+
+// The last program file name, which the file buttons keep.
+QString last_program_file_name(MainWindow& window) {
+  const auto* buttons = window.findChild<mk61x::ui::FileButtons*>();
+  return buttons != nullptr ? buttons->last_program_file_name() : QStringLiteral("(no file buttons)");
+}
+
 }  // namespace
 
 class StartUpTest : public QObject {
   Q_OBJECT
+  QTemporaryDir folder_;
+
  private slots:
   void asks_for_info_data() {
     QTest::addColumn<QStringList>("arguments");
@@ -72,21 +102,54 @@ class StartUpTest : public QObject {
     QVERIFY(!shown_top_level<MainWindow>());
   }
 
-  void other_switches_start_the_window_without_a_box_data() { asks_for_info_data(); }
-  void other_switches_start_the_window_without_a_box() {
+  // Every other command line starts the window; a first argument is the program file, read
+  // as the load button reads it: its lines, or the button's message with the editor as it was.
+  void other_arguments_start_the_window_with_the_file_loaded_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file");  // empty: nothing is loaded
+    const QString missing = folder_.filePath(QStringLiteral("gone.61"));
+    QTest::newRow("none") << QStringList{"mk61x"} << QString();
+    QTest::newRow("an empty argument") << QStringList{"mk61x", ""} << QString();
+    QTest::newRow("a program file") << QStringList{"mk61x", kFactorial} << kFactorial;
+    QTest::newRow("more after it") << QStringList{"mk61x", kFactorial, "/i", "x"} << kFactorial;
+    QTest::newRow("a missing file") << QStringList{"mk61x", missing} << missing;
+    QTest::newRow("a folder") << QStringList{"mk61x", folder_.path()} << folder_.path();
+    QTest::newRow("/I") << QStringList{"mk61x", "/I"} << QStringLiteral("/I");
+    QTest::newRow("-i") << QStringList{"mk61x", "-i"} << QStringLiteral("-i");
+    QTest::newRow("/i second") << QStringList{"mk61x", "x", "/i"} << QStringLiteral("x");
+  }
+  void other_arguments_start_the_window_with_the_file_loaded() {
     QFETCH(QStringList, arguments);
-    QFETCH(bool, info);
-    if (info) return;
-    bool seen = false;
+    QFETCH(QString, file);
+    const Loaded expected = file.isEmpty() ? Loaded{kInitialProgram, {}} : as_the_load_button_loads(file);
+    // A file that loads brings its own lines, not the built-in program's.
+    if (!file.isEmpty() && expected.message.isEmpty()) QVERIFY(expected.text != kInitialProgram);
+    bool message_seen = expected.message.isEmpty();
+    bool window_seen = false;
     once_ready([] { return shown_top_level<MainWindow>() != nullptr; },
-               [&seen] {
-                 QVERIFY(!shown_top_level<QMessageBox>());
-                 QVERIFY(!QApplication::activeModalWidget());
-                 seen = true;
-                 shown_top_level<MainWindow>()->close();
+               [&] {
+                 // The message stands over the window; only when it is closed does the window go on.
+                 if (!message_seen) {
+                   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                   QVERIFY(box);
+                   QCOMPARE(box->text(), expected.message);
+                   message_seen = true;
+                   box->accept();
+                 }
+                 once_ready([] { return !QApplication::activeModalWidget(); },
+                            [&] {
+                              MainWindow* window = shown_top_level<MainWindow>();
+                              QVERIFY(window);
+                              QVERIFY(!shown_top_level<QMessageBox>());
+                              QCOMPARE(window->controls().program_editor->toPlainText(), expected.text);
+                              QCOMPARE(last_program_file_name(*window), file);
+                              window_seen = true;
+                              window->close();
+                            });
                });
     QCOMPARE(mk61x::ui::run_program(*qApp, arguments), 0);
-    QVERIFY(seen);
+    QVERIFY(message_seen);
+    QVERIFY(window_seen);
   }
 };
 

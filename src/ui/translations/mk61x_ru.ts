@@ -203,6 +203,14 @@
 <context>
     <name>editor_file</name>
     <message>
+        <source>%1: line %2 has more than %3 characters: the editor cannot show it.
+
+Nothing was loaded; the editor is as it was.</source>
+        <translation>%1: в строке %2 больше %3 символов: редактор не может её показать.
+
+Ничего не загружено; редактор остался прежним.</translation>
+    </message>
+    <message>
         <source>%1: %2.
 
 Nothing was loaded; the editor is as it was.</source>

@@ -61,10 +61,13 @@ for ((i = 0; i < 10; i++)); do
   times+=($(($(date +%s%N) - start)))
 done
 steps=$(steps_of bench/cli/fifty_million_steps.61)
-printf '%s\n' "${times[@]}" | sort -n | awk -v s="$steps" -v f="run bench/cli/fifty_million_steps.61 --hex" '
+# The same loop in its fastest exact native form, in-process, timed now: the whole process's ratio to it.
+semantic_ms=$("$build/mk61x-bench" --benchmark_filter='engine/a2_recall_add_store/manual_time' --benchmark_format=json |
+  sed -n 's/.*"semantic_ms": *\([0-9.e+-]*\).*/\1/p')
+printf '%s\n' "${times[@]}" | sort -n | awk -v s="$steps" -v n="$semantic_ms" -v f="run bench/cli/fifty_million_steps.61 --hex" '
   { t[NR] = $1 } END {
     median = (t[5] + t[6]) / 2
-    printf "  %-44s %10s steps  median %7.1f ms  spread %.2f of 10 runs  %6.1f M steps/s\n", f, s, median / 1e6,
-      t[10] / t[1], s / median * 1e3 }'
+    printf "  %-44s %10s steps  median %7.1f ms  spread %.2f of 10 runs  %6.1f M steps/s  %.2f × native %.1f ms\n", f, s,
+      median / 1e6, t[10] / t[1], s / median * 1e3, median / 1e6 / n, n }'
 read -r best mean < <(wall_times 3 "$cli" run bench/cli/fifty_million_steps.61 --hex --max-steps 5000000 --trace=/dev/null)
 report "the same, --trace=/dev/null, 5 000 000 steps" 5000000 "$best" "$mean" 3

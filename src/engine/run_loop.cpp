@@ -4,6 +4,10 @@
 #include <bit>
 #include <limits>
 
+#if defined(__x86_64__)
+#include <cpuid.h>
+#endif
+
 #include "engine/ops_arithmetic.h"
 #include "engine/ops_control.h"
 #include "engine/ops_entry.h"
@@ -173,10 +177,10 @@ template <typename Way>
 
 bool ended(const Machine& m) { return m.stop | m.error | m.halt; }
 
-// One copy of the loop per way, with the operations inlined into it. The plain ways run
-// while the longest operation, three codes, still fits in what is left of `max_steps`.
+// The loop, with the operations inlined into it. The plain ways run while the longest
+// operation, three codes, still fits in what is left of `max_steps`.
 template <typename Way>
-[[gnu::noinline]] std::uint64_t run_codes(Machine& m, std::uint64_t max_steps, const Way& way) {
+[[gnu::always_inline]] inline std::uint64_t codes_loop(Machine& m, std::uint64_t max_steps, const Way& way) {
   constexpr unsigned kLongest = Way::kPairs ? 3 : 1;
   typename Way::State c(m, max_steps);
   const DecodedProgram& cells = m.decoded;
@@ -205,9 +209,55 @@ template <typename Way>
   return max_steps - c.left;
 }
 
+// One copy of the loop per way.
+template <typename Way>
+[[gnu::noinline]] std::uint64_t run_codes(Machine& m, std::uint64_t max_steps, const Way& way) {
+  return codes_loop(m, max_steps, way);
+}
+
+#if defined(__x86_64__)
+// The plain loop once more for processors that count leading zeros in one instruction:
+// the loop and address registers are written back normalized, a count per write, and the
+// x86-64 the package must also run on counts them in an instruction several times slower.
+template <typename Way>
+[[gnu::noinline, gnu::target("lzcnt")]] std::uint64_t run_codes_lzcnt(Machine& m, std::uint64_t max_steps, const Way& way) {
+  return codes_loop(m, max_steps, way);
+}
+
+bool counts_zeros_fast() {
+  static const bool lzcnt = [] {
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    return __get_cpuid(0x80000001, &a, &b, &c, &d) != 0 && (c & bit_LZCNT) != 0;
+  }();
+  return lzcnt;
+}
+#endif
+
+template <bool RecallChecked>
+std::uint64_t run_plain(Machine& m, std::uint64_t max_steps, bool for_every_processor) {
+#if defined(__x86_64__)
+  if (!for_every_processor && counts_zeros_fast()) return run_codes_lzcnt(m, max_steps, Plain<RecallChecked>{});
+#endif
+  return run_codes(m, max_steps, Plain<RecallChecked>{});
+}
+
 // For the first code of a plain run whose X came in beyond the limit, and the last code of
 // a budget that a pair or a triple would overrun.
 const RunWatch kNoWatch;
+
+std::uint64_t run_unwatched(Machine& m, std::uint64_t max_steps, bool for_every_processor) {
+  std::uint64_t done = 0;
+  // X came in beyond the limit (a start value): the first code is checked whatever it is,
+  // as the watched loop checks every code.
+  if (max_steps != 0 && !in_range(m.x)) done = run_codes(m, 1, Watched{kNoWatch});
+  if (!ended(m)) {
+    done += m.registers_within_limit ? run_plain<false>(m, max_steps - done, for_every_processor)
+                                     : run_plain<true>(m, max_steps - done, for_every_processor);
+  }
+  if (!ended(m) && done < max_steps) done += run_codes(m, max_steps - done, Watched{kNoWatch});
+  m.stop = m.stop | m.error;
+  return done;
+}
 
 }  // namespace
 
@@ -221,18 +271,10 @@ void prepare_run(Machine& m) {
   });
 }
 
-std::uint64_t execute(Machine& m, std::uint64_t max_steps) {
-  std::uint64_t done = 0;
-  // X came in beyond the limit (a start value): the first code is checked whatever it is,
-  // as the watched loop checks every code.
-  if (max_steps != 0 && !in_range(m.x)) done = run_codes(m, 1, Watched{kNoWatch});
-  if (!ended(m)) {
-    done += m.registers_within_limit ? run_codes(m, max_steps - done, Plain<false>{})
-                                     : run_codes(m, max_steps - done, Plain<true>{});
-  }
-  if (!ended(m) && done < max_steps) done += run_codes(m, max_steps - done, Watched{kNoWatch});
-  m.stop = m.stop | m.error;
-  return done;
+std::uint64_t execute(Machine& m, std::uint64_t max_steps) { return run_unwatched(m, max_steps, false); }
+
+std::uint64_t execute_for_every_processor(Machine& m, std::uint64_t max_steps) {
+  return run_unwatched(m, max_steps, true);
 }
 
 std::uint64_t execute(Machine& m, std::uint64_t max_steps, const RunWatch& watch) {

@@ -18,6 +18,12 @@ void prepare_run(Machine& m);
 // between two codes and m.pc is the step of the next.
 std::uint64_t execute(Machine& m, std::uint64_t max_steps);
 
+// The unwatched loop is built twice on x86-64: for processors that count leading zeros in
+// one instruction, and for every x86-64. execute() above picks the one for the processor
+// it runs on; this one runs the loop for every processor whatever the processor, so that
+// the tests run it too. Elsewhere there is one loop and both are the same.
+std::uint64_t execute_for_every_processor(Machine& m, std::uint64_t max_steps);
+
 // The same run, watched: `watch.on_code` (when set) sees every executed code, and the run
 // halts before a breakpoint step once it has executed a code (m.halt and m.at_breakpoint
 // set, m.pc the breakpoint). The machine ends exactly as execute() leaves it.

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/run_loop.h"
 #include "engine_harness.h"
 
 namespace mk61x {
@@ -298,6 +300,43 @@ TEST(WatchedRuns, EndAsPlainOnesAcrossPairedCodes) {
       EXPECT_EQ(r.error, expected.error) << what;
       EXPECT_TRUE(same_machine(watched.m(), plain.m())) << what;
       EXPECT_EQ(watched.registers.items(), plain.registers.items()) << what;
+    }
+  }
+}
+
+// The unwatched loop as built for every x86-64 and as built for processors that count
+// leading zeros in one instruction: the same source, so the same machine at the end. The
+// loop and address registers are written back normalized, so the programs count them
+// across powers of two, up and down, from small values and from large ones.
+TEST(UnwatchedRuns, EndAlikeInTheLoopForEveryProcessor) {
+  struct Program {
+    const char* what;
+    std::vector<std::string> codes;
+    std::vector<std::string> registers;
+  };
+  std::vector<Program> programs = {
+      {"FL0 on itself across 2^16 down to 1", items("5D 0 50"), {"70000"}},
+      {"FL1 from 10^18", items("5B 0 50"), {"0", "1E18"}},
+      {"KП-x4 counting up across 1024 into the spare register", items("D4 10 51 0"), {"0", "0", "0", "0", "1000"}},
+      {"KП-x1 counting down across 1024 to below 0", items("D1 10 51 0"), {"0", "1030"}},
+      {"store, loop and recall", items("61 62 10 41 5D 0 50"), {"100", "0", "1"}},
+      {"indirect store and loop", items("D4 10 B5 5B 0 50"), {"0", "300", "0", "0", "6", "20", "0", "7", "8", "9"}},
+  };
+  for (const char* fixture : {"factorial.hex", "e_series.hex", "sum_of_squares.hex", "table_sum.hex"})
+    programs.push_back({fixture, load_fixture(fixture), {}});
+  for (const Program& p : programs) {
+    EngineHarness loaded;
+    loaded.engine.limits.step_budget = 0;  // loads the machine and runs nothing
+    loaded.run(p.codes, {.x = 7, .registers = p.registers});
+    auto for_this = std::make_unique<Machine>(loaded.m());
+    auto for_every = std::make_unique<Machine>(loaded.m());
+    const std::uint64_t steps = execute(*for_this, 1'000'000);
+    EXPECT_GT(steps, 0u) << p.what;
+    EXPECT_EQ(execute_for_every_processor(*for_every, 1'000'000), steps) << p.what;
+    EXPECT_TRUE(same_machine(*for_every, *for_this)) << p.what;
+    EXPECT_EQ(for_every->stop, for_this->stop) << p.what;
+    if (for_this->error) {
+      EXPECT_EQ(for_every->error_place, for_this->error_place) << p.what;
     }
   }
 }

@@ -16,8 +16,10 @@ bool in_range(long double x) { return x <= kLimit && x >= -kLimit; }
 
 // ---- The loops as first written: registers in the vector, rounded by the engine's R(v).
 
-bool count_down(long double& r) {
-  const std::int64_t v = math::R(r) - 1;
+// FL: R(r) - 1 while it stays above 0, else the loop ends with r = 1; R(v) by `Round`.
+template <std::int64_t (*Round)(long double)>
+bool count_down_by(long double& r) {
+  const std::int64_t v = Round(r) - 1;
   if (v > 0) {
     r = static_cast<long double>(v);
     return true;
@@ -25,6 +27,8 @@ bool count_down(long double& r) {
   r = 1;
   return false;
 }
+
+bool count_down(long double& r) { return count_down_by<math::R>(r); }
 
 std::size_t step_up(long double& r) {
   const std::int64_t v = math::R(r) + 1;
@@ -48,16 +52,7 @@ std::int64_t round_to_integer(long double v) {
   return math::R(v);
 }
 
-// FL: R(r) - 1 while it stays above 0, else the loop ends with r = 1.
-bool count_down_fast(long double& r) {
-  const std::int64_t v = round_to_integer(r) - 1;
-  if (v > 0) {
-    r = static_cast<long double>(v);
-    return true;
-  }
-  r = 1;
-  return false;
-}
+bool count_down_fast(long double& r) { return count_down_by<round_to_integer>(r); }
 
 // An address register that counts up before use (R4-R6), clamped to the spare register.
 std::size_t step_up_fast(long double& r) {

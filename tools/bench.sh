@@ -22,7 +22,7 @@ wall_times() {
   shift
   for ((i = 0; i < runs; i++)); do
     start=$(date +%s%N)
-    "$@" >/dev/null
+    "$@" >/dev/null || (($? == 3))  # 3: a run that --max-steps cut short
     elapsed=$(($(date +%s%N) - start))
     total=$((total + elapsed))
     if ((i == 0 || elapsed < best)); then best=$elapsed; fi
@@ -52,22 +52,30 @@ for case in "bench/cli/hundred_million_steps.61 3" "bench/cli/ten_steps.61 20"; 
   report "run $file --hex" "$steps" "$best" "$mean" "$runs"
 done
 
-# Kernel (a′), П-x1 П-x2 + x-П1 FL0 with R0 = 10^7: ten whole-process runs, their median and
-# their spread (slowest ÷ fastest), and the same run traced to /dev/null.
-times=()
-for ((i = 0; i < 10; i++)); do
-  start=$(date +%s%N)
-  "$cli" run bench/cli/fifty_million_steps.61 --hex >/dev/null
-  times+=($(($(date +%s%N) - start)))
-done
+# Kernel (a′), П-x1 П-x2 + x-П1 FL0 with R0 = 10^7: ten whole-process runs, their median,
+# their spread (slowest ÷ fastest) and their ratio to the same loop in its fastest exact native
+# form, in-process, timed now; then the same run traced to /dev/null. The ten runs go twice:
+# where the scheduler puts them, and pinned to one CPU. On a shared virtual machine a CPU can
+# be slowed for minutes by work outside it, which the first figure shows and the second leaves
+# out.
 steps=$(steps_of bench/cli/fifty_million_steps.61)
-# The same loop in its fastest exact native form, in-process, timed now: the whole process's ratio to it.
 semantic_ms=$("$build/mk61x-bench" --benchmark_filter='engine/a2_recall_add_store/manual_time' --benchmark_format=json |
   sed -n 's/.*"semantic_ms": *\([0-9.e+-]*\).*/\1/p')
-printf '%s\n' "${times[@]}" | sort -n | awk -v s="$steps" -v n="$semantic_ms" -v f="run bench/cli/fifty_million_steps.61 --hex" '
-  { t[NR] = $1 } END {
-    median = (t[5] + t[6]) / 2
-    printf "  %-44s %10s steps  median %7.1f ms  spread %.2f of 10 runs  %6.1f M steps/s  %.2f × native %.1f ms\n", f, s,
-      median / 1e6, t[10] / t[1], s / median * 1e3, median / 1e6 / n, n }'
+cpu=$(taskset -cp $$ | sed 's/.*: //; s/[-,].*//')
+for placement in "scheduled" "on CPU $cpu"; do
+  pin=()
+  if [[ $placement != scheduled ]]; then pin=(taskset -c "$cpu"); fi
+  times=()
+  for ((i = 0; i < 10; i++)); do
+    start=$(date +%s%N)
+    "${pin[@]}" "$cli" run bench/cli/fifty_million_steps.61 --hex >/dev/null
+    times+=($(($(date +%s%N) - start)))
+  done
+  printf '%s\n' "${times[@]}" | sort -n | awk -v s="$steps" -v n="$semantic_ms" -v f="run fifty_million_steps.61, $placement" '
+    { t[NR] = $1 } END {
+      median = (t[5] + t[6]) / 2
+      printf "  %-44s %10s steps  median %7.1f ms  spread %.2f of 10 runs  %6.1f M steps/s  %.2f × native %.1f ms\n", f, s,
+        median / 1e6, t[10] / t[1], s / median * 1e3, median / 1e6 / n, n }'
+done
 read -r best mean < <(wall_times 3 "$cli" run bench/cli/fifty_million_steps.61 --hex --max-steps 5000000 --trace=/dev/null)
 report "the same, --trace=/dev/null, 5 000 000 steps" 5000000 "$best" "$mean" 3

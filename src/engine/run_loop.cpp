@@ -234,7 +234,7 @@ bool counts_zeros_fast() {
 #endif
 
 template <bool RecallChecked>
-std::uint64_t run_plain(Machine& m, std::uint64_t max_steps, bool for_every_processor) {
+std::uint64_t run_plain(Machine& m, std::uint64_t max_steps, [[maybe_unused]] bool for_every_processor) {
 #if defined(__x86_64__)
   if (!for_every_processor && counts_zeros_fast()) return run_codes_lzcnt(m, max_steps, Plain<RecallChecked>{});
 #endif

@@ -133,10 +133,6 @@ Op recall_pair(Op recall, std::uint16_t next_code) {
   return (recall == Op::Recall ? kDirect : kIndirect)[next_code - 0x10];
 }
 
-}  // namespace
-
-namespace {
-
 Cell decode_cell(const std::array<std::uint16_t, kProgramCells>& program, unsigned i) {
   const unsigned cells = static_cast<unsigned>(program.size());
   const CodeMeaning& m = meaning_of(program[i]);

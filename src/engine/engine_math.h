@@ -17,6 +17,10 @@ inline constexpr long double kLog2Of10 = 3.32192809488736234787031942948939018L;
 inline constexpr long double kLog2OfE = 1.44269504088896340735992468100189214L;
 inline constexpr long double kLn2 = 0.693147180559945309417232121458176568L;
 
+// A long double is the FPU's 80-bit format stored little-endian, so its significand and its
+// sign and exponent can be read and written in memory by their bits (bits_of below).
+inline constexpr bool kExtendedLayout = std::numeric_limits<long double>::digits == 64 && std::endian::native == std::endian::little;
+
 // v truncated toward zero, and the rest with the sign of v.
 [[gnu::always_inline]] inline long double Int(long double v) { return std::trunc(v); }
 [[gnu::always_inline]] inline long double Frac(long double v) { return v - std::trunc(v); }
@@ -28,7 +32,7 @@ inline constexpr long double kLn2 = 0.693147180559945309417232121458176568L;
 // Values beyond the range saturate; NaN gives 0.
 [[gnu::always_inline]] inline std::int64_t R(long double v) {
   constexpr long double kTwo63 = 9223372036854775808.0L;
-  if constexpr (std::numeric_limits<long double>::digits == 64 && std::endian::native == std::endian::little) {
+  if constexpr (kExtendedLayout) {
     // The loop and address registers: with |v| below 2^61, v + 1.5·2^63 lies well inside
     // [2^63, 2^64), where the 64-bit significand has no bits below the units. The addition
     // rounds v as llrint does (to nearest, ties to even), and the significand is then
@@ -92,7 +96,7 @@ template <bool Saturating = true>
 // R(v) of a register.
 template <bool Saturating = true>
 [[gnu::always_inline]] inline std::int64_t R_of_register(const long double& cell) {
-  if constexpr (std::numeric_limits<long double>::digits != 64 || std::endian::native != std::endian::little) {
+  if constexpr (!kExtendedLayout) {
     return R(cell);
   } else {
     return R_of_bits<Saturating>(bits_of(cell));
@@ -101,7 +105,7 @@ template <bool Saturating = true>
 
 // A register takes the whole number v, the same bits as static_cast<long double>(v).
 [[gnu::always_inline]] inline void set_whole(long double& cell, std::uint64_t v) {
-  if constexpr (std::numeric_limits<long double>::digits != 64 || std::endian::native != std::endian::little) {
+  if constexpr (!kExtendedLayout) {
     cell = static_cast<long double>(v);
   } else {
     std::uint64_t significand = 0;

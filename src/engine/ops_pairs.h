@@ -18,59 +18,31 @@ template <typename State>
   --c.left;
 }
 
-// The arithmetic codes as a pair's second code: what they compute from Y and X, and the
-// code run alone.
-struct AddCode {
-  [[gnu::always_inline]] static long double of(long double y, long double x) { return plus(y, x); }
-  template <typename State>
-  [[gnu::always_inline]] static Flow alone(State& c) { return add(c); }
-  static constexpr bool kDivides = false;
-};
-struct SubtractCode {
-  [[gnu::always_inline]] static long double of(long double y, long double x) { return minus(y, x); }
-  template <typename State>
-  [[gnu::always_inline]] static Flow alone(State& c) { return subtract(c); }
-  static constexpr bool kDivides = false;
-};
-struct MultiplyCode {
-  [[gnu::always_inline]] static long double of(long double y, long double x) { return times(y, x); }
-  template <typename State>
-  [[gnu::always_inline]] static Flow alone(State& c) { return multiply(c); }
-  static constexpr bool kDivides = false;
-};
-struct DivideCode {
-  [[gnu::always_inline]] static long double of(long double y, long double x) { return over(y, x); }
-  template <typename State>
-  [[gnu::always_inline]] static Flow alone(State& c) { return divide(c); }
-  static constexpr bool kDivides = true;
-};
-
-// A recall of `value` and the arithmetic code after it. The lift of the recall and the
-// drop of the arithmetic cancel: X = X op value, Bx = value, T = Z, and Y and Z stay.
-// A value the recall must stop on, or a division by zero, takes the codes one at a time.
-template <bool Checked, typename Code, typename State>
+// A recall of `value` and the arithmetic code after it, which computes `Of` (plus, minus,
+// times or over) from Y and X. The lift of the recall and the drop of the arithmetic
+// cancel: X = X op value, Bx = value, T = Z, and Y and Z stay.
+// A value the recall must stop on, or a division by zero, takes the recall alone: the
+// arithmetic code then runs as the next cell, on its own.
+template <bool Checked, auto Of, typename State>
 [[gnu::always_inline]] inline Flow recalled_and(State& c, long double value) {
-  if ((Checked && !in_range(value)) || (Code::kDivides && value == 0)) [[unlikely]] {
-    if (recall_value<Checked>(c, value) == Flow::End) return Flow::End;
-    second_code(c);
-    return Code::alone(c);
-  }
+  constexpr bool kDivides = Of == over;
+  if ((Checked && !in_range(value)) || (kDivides && value == 0)) [[unlikely]] return recall_value<Checked>(c, value);
   c.close_entry();
   second_code(c);
-  const long double result = Code::of(c.x, value);
+  const long double result = Of(c.x, value);
   c.t = c.z;
   c.bx = value;
   return c.set_x(result);
 }
 
-template <bool Checked, typename Code, typename State>
+template <bool Checked, auto Of, typename State>
 [[gnu::always_inline]] inline Flow recall_and(State& c, unsigned r) {
-  return recalled_and<Checked, Code>(c, c.m.reg[r]);
+  return recalled_and<Checked, Of>(c, c.m.reg[r]);
 }
 
-template <bool Checked, typename Code, typename State>
+template <bool Checked, auto Of, typename State>
 [[gnu::always_inline]] inline Flow indirect_recall_and(State& c, Address a) {
-  return recalled_and<Checked, Code>(c, c.m.reg[indirect_register<Checked>(c, a)]);
+  return recalled_and<Checked, Of>(c, c.m.reg[indirect_register<Checked>(c, a)]);
 }
 
 // A store into Rn (direct, or indirect with register digit n) and the loop code after it.

@@ -2,16 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <limits>
 #include <optional>
 
 #include "base/decimal_digits.h"
+#include "engine/engine_math.h"
 
 namespace mk61x {
 namespace {
@@ -110,14 +108,11 @@ std::optional<std::uint64_t> scaled(std::uint64_t significand, int binary_expone
 }
 
 std::optional<Decimal18> decimal18(long double magnitude) {
-  if constexpr (std::numeric_limits<long double>::digits != 64 || std::endian::native != std::endian::little) {
+  if constexpr (!math::kExtendedLayout) {
     return std::nullopt;
   } else {
     if (magnitude == 0) return Decimal18{0, 0};
-    std::uint64_t significand;
-    std::uint16_t sign_exponent;
-    std::memcpy(&significand, &magnitude, sizeof significand);
-    std::memcpy(&sign_exponent, reinterpret_cast<const char*>(&magnitude) + sizeof significand, sizeof sign_exponent);
+    const auto [significand, sign_exponent] = math::bits_of(magnitude);
     const int biased = sign_exponent & 0x7FFF;
     if (biased == 0 || biased == 0x7FFF || (significand >> 63) == 0) return std::nullopt;  // denormal, Inf, NaN
     const int binary_exponent = biased - 16383 - 63;

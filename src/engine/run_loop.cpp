@@ -1,8 +1,6 @@
 #include "engine/run_loop.h"
 
 #include <algorithm>
-#include <bit>
-#include <limits>
 
 #if defined(__x86_64__)
 #include <cpuid.h>
@@ -152,16 +150,16 @@ template <typename Way>
     case Op::HighUnassigned: return high_unassigned(c);
 
     // Pairs.
-    case Op::RecallAdd: return recall_and<kChecked, AddCode>(c, cell.operand);
-    case Op::RecallSubtract: return recall_and<kChecked, SubtractCode>(c, cell.operand);
-    case Op::RecallMultiply: return recall_and<kChecked, MultiplyCode>(c, cell.operand);
-    case Op::RecallDivide: return recall_and<kChecked, DivideCode>(c, cell.operand);
+    case Op::RecallAdd: return recall_and<kChecked, plus>(c, cell.operand);
+    case Op::RecallSubtract: return recall_and<kChecked, minus>(c, cell.operand);
+    case Op::RecallMultiply: return recall_and<kChecked, times>(c, cell.operand);
+    case Op::RecallDivide: return recall_and<kChecked, over>(c, cell.operand);
     case Op::StoreLoop: return store_and_loop(c, cell.operand, cell.second, cell.target);
     case Op::StoreLoopRecall: return store_loop_and_recall(c, cell.operand, cell.second, cell.target);
-    case Op::IndirectRecallAdd: return indirect_recall_and<kChecked, AddCode>(c, address_of(cell));
-    case Op::IndirectRecallSubtract: return indirect_recall_and<kChecked, SubtractCode>(c, address_of(cell));
-    case Op::IndirectRecallMultiply: return indirect_recall_and<kChecked, MultiplyCode>(c, address_of(cell));
-    case Op::IndirectRecallDivide: return indirect_recall_and<kChecked, DivideCode>(c, address_of(cell));
+    case Op::IndirectRecallAdd: return indirect_recall_and<kChecked, plus>(c, address_of(cell));
+    case Op::IndirectRecallSubtract: return indirect_recall_and<kChecked, minus>(c, address_of(cell));
+    case Op::IndirectRecallMultiply: return indirect_recall_and<kChecked, times>(c, address_of(cell));
+    case Op::IndirectRecallDivide: return indirect_recall_and<kChecked, over>(c, address_of(cell));
     case Op::IndirectStoreLoop: return indirect_store_and_loop<kChecked>(c, address_of(cell), cell.second, cell.target);
 
     case Op::Count: break;
@@ -265,9 +263,8 @@ void prepare_run(Machine& m) {
   decode_program(m.program, m.decoded);
   // The exponent tells at a glance for all but the largest values: below 2^996 a value lies
   // within the limit.
-  constexpr bool kExtended = std::numeric_limits<long double>::digits == 64 && std::endian::native == std::endian::little;
   m.registers_within_limit = std::all_of(m.reg.begin(), m.reg.end(), [](const long double& r) {
-    return (kExtended && (math::bits_of(r).sign_exponent & 0x7FFF) < 16383 + 996) || in_range(r);
+    return (math::kExtendedLayout && (math::bits_of(r).sign_exponent & 0x7FFF) < 16383 + 996) || in_range(r);
   });
 }
 

@@ -33,6 +33,8 @@ int hex_digit(char c) {
 }
 }  // namespace
 
+bool is_hex_digit(char c) { return hex_digit(c) >= 0; }
+
 std::uint32_t hex_value(std::string_view text) {
   std::uint32_t value = 0;
   for (char c : text) {

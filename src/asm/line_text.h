@@ -23,6 +23,9 @@ bool starts_with_colon(std::string_view line);
 // character in 32-bit unsigned arithmetic, so more than eight digits wrap around.
 std::uint32_t hex_value(std::string_view text);
 
+// 0-9, A-F and a-f.
+bool is_hex_digit(char c);
+
 // Upper-case hexadecimal digits, at least two: "05", "12", "ABC".
 std::string hex_text(std::uint32_t value);
 

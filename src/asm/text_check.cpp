@@ -21,7 +21,6 @@ namespace mk61x {
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_hex_digit(char c) { return is_digit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 
 // The leading decimal digits of a text, as written.
 std::string_view leading_digits(std::string_view text) {
@@ -30,9 +29,12 @@ std::string_view leading_digits(std::string_view text) {
   return text.substr(0, n);
 }
 
-// Hexadecimal digits that give a code from 00 to FF: a code written as such.
+// Hexadecimal digits that give a code from 00 to FF: a code written as such, with at most
+// two digits after its leading zeros. Counted, not read: the reading wraps round above
+// eight digits, so "1000000FF" reads as FF and is no code written as such.
 bool is_plain_code(std::string_view text) {
-  return !text.empty() && std::ranges::all_of(text, is_hex_digit) && hex_value(text) <= 0xFF;
+  if (text.empty() || !std::ranges::all_of(text, is_hex_digit)) return false;
+  return text.size() - std::min(text.find_first_not_of('0'), text.size()) <= 2;
 }
 
 // A line of the listing as the fetch button puts it into the editor, with the code column

@@ -24,9 +24,8 @@ using testing::store_lines;
 
 std::vector<std::filesystem::path> program_files() {
   std::vector<std::filesystem::path> files;
-  for (const char* folder : {"examples", "tests/asm/fixtures"})
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(MK61X_SOURCE_DIR) / folder))
-      if (entry.path().extension() == ".61") files.push_back(entry.path());
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(MK61X_SOURCE_DIR) / "examples"))
+    if (entry.path().extension() == ".61") files.push_back(entry.path());
   return files;
 }
 

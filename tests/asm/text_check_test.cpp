@@ -100,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextCheck, ::testing::Values(
     Case{"NoKeyReadAsZero", "zz\n12:\n", {"00", "00"}, {{1, "no_key_zero"}, {2, "no_key_zero"}}},
     Case{"DigitsAndPlainCodesAreMeant", "5\n0E\n5f\n12\n", {"05", "0E", "5F", "12"}, {}},
     Case{"CodeAboveFFIsNoPlainCode", "100\n", {"100"}, {{1, "no_key_hexadecimal"}}},
+    Case{"MoreThanEightDigitsWrapRound", "100000000\n1000000FF\n0FF\n", {"00", "FF", "FF"},
+         {{1, "no_key_zero"}, {2, "no_key_hexadecimal"}}},
     Case{"TextBeforeTheNumberThatIsNoLabel", "A!12\n", {"A1", "02"}, {{1, "no_key_hexadecimal"}}},
     Case{"StrayLetterInANumber", "!1a\n", {"01", "0A"}, {{1, "no_key_hexadecimal"}}},
     // Latin and Cyrillic letters in one word.

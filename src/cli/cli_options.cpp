@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/code_table.h"
+
 namespace mk61x::cli {
 namespace {
 
@@ -63,10 +65,9 @@ std::string set_step(CliOptions& o, std::string_view value) {
 }
 
 std::string set_angle(CliOptions& o, std::string_view value) {
-  // The engine's angle modes: 0 radians, 1 degrees, 2 grads.
-  if (value == "rad") o.angle_mode = 0;
-  else if (value == "deg") o.angle_mode = 1;
-  else if (value == "grad") o.angle_mode = 2;
+  if (value == "rad") o.angle = AngleMode::Radians;
+  else if (value == "deg") o.angle = AngleMode::Degrees;
+  else if (value == "grad") o.angle = AngleMode::Grads;
   else return "--angle is rad, grad or deg, not " + quoted(value);
   return {};
 }
@@ -78,21 +79,26 @@ std::string set_trace(CliOptions& o, std::string_view value) {
   return {};
 }
 
+// A value of decimal digits only that fits a Number; nothing otherwise.
+template <typename Number>
+std::optional<Number> whole_number(std::string_view value) {
+  Number n{};
+  if (!all_digits(value) || std::from_chars(value.data(), value.data() + value.size(), n).ec != std::errc())
+    return std::nullopt;
+  return n;
+}
+
 std::string add_break(CliOptions& o, std::string_view value) {
-  unsigned step = 0;
-  const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), step);
-  if (!all_digits(value) || ec != std::errc() || end != value.data() + value.size() || step > 12000)
-    return "--break needs a step from 0 to 12000, not " + quoted(value);
-  o.breaks.push_back(step);
+  const std::optional<unsigned> step = whole_number<unsigned>(value);
+  if (!step || *step > kStopStep) return "--break needs a step from 0 to 12000, not " + quoted(value);
+  o.breaks.push_back(*step);
   return {};
 }
 
 std::string set_max_steps(CliOptions& o, std::string_view value) {
-  std::uint64_t budget = 0;
-  const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), budget);
-  if (!all_digits(value) || ec != std::errc() || end != value.data() + value.size())
-    return "--max-steps needs a non-negative whole number, not " + quoted(value);
-  o.max_steps = budget;
+  const std::optional<std::uint64_t> budget = whole_number<std::uint64_t>(value);
+  if (!budget) return "--max-steps needs a non-negative whole number, not " + quoted(value);
+  o.max_steps = *budget;
   return {};
 }
 

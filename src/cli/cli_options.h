@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calculator/run_request.h"
 #include "text/listing_builder.h"
 
 namespace mk61x::cli {
@@ -30,7 +31,7 @@ struct CliOptions {
   // empty, as the window's boxes start: the run then takes the engine's 0 for it.
   std::array<std::string, kStackBoxes> stack_texts;
   std::string step_text = "0";  // StepBox starts with "0"
-  std::int32_t angle_mode = 0;  // "Р" is the checked radio button at start
+  AngleMode angle = AngleMode::Radians;  // "Р" is the checked radio button at start
   std::optional<std::string> regs_file;
   std::vector<std::string> inputs;  // InputBox texts, one per "Input" in turn
   bool interactive = false;

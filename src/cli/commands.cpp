@@ -119,7 +119,7 @@ RunRequest run_request_of(const CliOptions& options) {
   const auto box = [](const std::string& utf8) { return cp1251::from_utf8(utf8).text; };
   request.boxes = {box(options.step_text),      box(options.stack_texts[0]), box(options.stack_texts[1]),
                    box(options.stack_texts[2]), box(options.stack_texts[3]), box(options.stack_texts[4])};
-  request.angle = static_cast<AngleMode>(options.angle_mode);
+  request.angle = options.angle;
   if (options.max_steps) request.step_budget = *options.max_steps;
   request.trace = options.trace;
   for (unsigned step : options.breaks) request.breakpoints.add(step);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "asm/line_text.h"
 #include "base/cp1251.h"
 #include "text/register_listing_builder.h"
 
@@ -19,12 +20,6 @@ constexpr BoxLine kStackLines[] = {
     {"X", "x", &BoxTexts::x}, {"Y", "y", &BoxTexts::y}, {"Z", "z", &BoxTexts::z},
     {"T", "t", &BoxTexts::t}, {"Bx", "bx", &BoxTexts::bx},
 };
-
-// The code as the program list holds it: two hexadecimal digits, "13".
-std::string code_text(unsigned code) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  return {kDigits[(code >> 4) & 0xF], kDigits[code & 0xF]};
-}
 
 std::vector<std::string> register_view(const std::vector<std::string>& registers, bool normalised) {
   std::vector<std::string> lines;
@@ -59,7 +54,7 @@ class TextResultWriter final : public RunResultWriter {
     if (outcome.error) {
       const RunError& e = *outcome.error;
       out_.write_line("Error: " + std::string(error_cause_text(e.cause)) + " at step " + std::to_string(e.step) + " (" +
-                      code_text(e.code) + " " + cp1251::to_utf8(e.mnemonic) + ")");
+                      hex_text(e.code) + " " + cp1251::to_utf8(e.mnemonic) + ")");
     }
     if (outcome.break_step) out_.write_line("Break: " + std::to_string(*outcome.break_step));
     write_lines(out_, register_view(outcome.registers, normalised_));
@@ -104,7 +99,7 @@ class JsonResultWriter final : public RunResultWriter {
       error["cause"] = error_cause_id(e.cause);
       error["text"] = error_cause_text(e.cause);
       error["step"] = e.step;
-      error["code"] = code_text(e.code);
+      error["code"] = hex_text(e.code);
       error["mnemonic"] = cp1251::to_utf8(e.mnemonic);
       member("error", error);
     }

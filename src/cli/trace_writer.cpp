@@ -5,21 +5,14 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 
+#include "asm/line_text.h"
 #include "base/cp1251.h"
 #include "engine/register_text.h"
 
 namespace mk61x::cli {
 namespace {
-
-// "5F": two hexadecimal digits.
-std::string code_text(unsigned code) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02X", code);
-  return text;
-}
 
 // A line of the text trace, put together in place: a traced run writes one for every code.
 class Line {
@@ -70,7 +63,7 @@ void TraceWriter::write(const TracedCode& code) {
   if (json_) {
     nlohmann::ordered_json line;
     line["step"] = code.step;
-    line["code"] = code_text(code.code);
+    line["code"] = hex_text(code.code);
     if (code.operand) line["operand"] = *code.operand;
     line["mnemonic"] = mnemonic;
     line["x"] = register_text(code.x);

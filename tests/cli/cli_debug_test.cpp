@@ -17,13 +17,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines lines_of(const std::string& text) {
-  Lines lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 // A program list of 12000 steps: БП to `step`, where `code` stands, no-operations elsewhere.
 std::string at_the_end(unsigned step, const Lines& code) {
   Lines program(12000, "54");
@@ -132,7 +125,7 @@ TEST(Trace, ShowsEveryCodeOfTheFactorial) {
       "006:  4F  15     x-П      X  6.00000000000000E+0000  Y  3.00000000000000E+0000",
       "008:  50         C/П      X  6.00000000000000E+0000  Y  3.00000000000000E+0000",
   };
-  EXPECT_EQ(lines_of(result.err), expected);
+  EXPECT_EQ(result.err_lines(), expected);
   EXPECT_EQ(parse_run_text(result.out_lines()).result.at("X"), "6");  // the results as ever
 }
 
@@ -160,23 +153,23 @@ TEST(Trace, ItsFileIsCheckedLikeTheResults) {
   const CliResult missing = run_cli({"run", example("factorial.61"), "--trace=/no/such/folder/trace"});
   EXPECT_EQ(missing.exit_code, 2);
   EXPECT_EQ(missing.out, "");
-  EXPECT_EQ(lines_of(missing.err), (Lines{"mk61x-cli: /no/such/folder/trace: No such file or directory"}));
+  EXPECT_EQ(missing.err_lines(), (Lines{"mk61x-cli: /no/such/folder/trace: No such file or directory"}));
   const CliResult full = run_cli({"run", fixture("output_every_pass.61"), "--trace=/dev/full"});
   EXPECT_EQ(full.exit_code, 4);
-  EXPECT_EQ(lines_of(full.err), (Lines{"mk61x-cli: cannot write to /dev/full: No space left on device"}));
+  EXPECT_EQ(full.err_lines(), (Lines{"mk61x-cli: cannot write to /dev/full: No space left on device"}));
 }
 
 // "--trace prog.61": the option takes no separate value, so the next word stays FILE.
 TEST(Trace, TakesNoSeparateValue) {
   const CliResult result = run_cli({"run", "--trace", example("factorial.61"), "--x", "3"});
   EXPECT_EQ(result.exit_code, 0) << result.err;
-  EXPECT_EQ(lines_of(result.err).size(), 13u);
+  EXPECT_EQ(result.err_lines().size(), 13u);
 }
 
 TEST(Trace, ABudgetEndsATracedRunLikeAnyOther) {
   const CliResult result = run_cli({"run", fixture("output_every_pass.61"), "--trace", "--max-steps", "10"});
   EXPECT_EQ(result.exit_code, 3);
-  EXPECT_EQ(lines_of(result.err).size(), 10u);
+  EXPECT_EQ(result.err_lines().size(), 10u);
 }
 
 TEST(Break, HaltsBeforeItsStepAndAnotherRunGoesOnFromIt) {
@@ -206,7 +199,7 @@ TEST(Break, NeedsAStepOfTheProgramMemory) {
   for (const char* step : {"12001", "-1", "x"}) {
     const CliResult result = run_cli({"run", example("factorial.61"), "--break", step});
     EXPECT_EQ(result.exit_code, 2) << step;
-    EXPECT_EQ(lines_of(result.err)[0], std::string("mk61x-cli: --break needs a step from 0 to 12000, not \"") + step + "\"");
+    EXPECT_EQ(result.err_lines()[0], std::string("mk61x-cli: --break needs a step from 0 to 12000, not \"") + step + "\"");
   }
 }
 

@@ -103,12 +103,15 @@ void redirect_stdout(const CliCall& call, Pipe& out) {
 
 }  // namespace
 
-std::vector<std::string> CliResult::out_lines() const {
+std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
-  std::istringstream stream(out);
+  std::istringstream stream(text);
   for (std::string line; std::getline(stream, line);) lines.push_back(line);
   return lines;
 }
+
+std::vector<std::string> CliResult::out_lines() const { return lines_of(out); }
+std::vector<std::string> CliResult::err_lines() const { return lines_of(err); }
 
 CliResult run_cli(std::vector<std::string> args) { return run_cli(CliCall{.args = std::move(args)}); }
 

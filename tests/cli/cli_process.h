@@ -42,7 +42,11 @@ struct CliResult {
   std::string out, err;
 
   std::vector<std::string> out_lines() const;
+  std::vector<std::string> err_lines() const;
 };
+
+// The lines of a text, without their line ends.
+std::vector<std::string> lines_of(const std::string& text);
 
 CliResult run_cli(const CliCall& call);
 CliResult run_cli(std::vector<std::string> args);

@@ -24,12 +24,6 @@ constexpr const char* kWarnedText =
     "С/П\n"
     "qq\n";
 
-Lines stderr_lines(const CliResult& result) {
-  CliResult err;
-  err.out = result.err;
-  return err.out_lines();
-}
-
 TEST(Warnings, CleanExamplesStayQuiet) {
   for (const auto& entry : std::filesystem::directory_iterator(std::string(MK61X_SOURCE_DIR) + "/examples")) {
     if (entry.path().extension() != ".61") continue;
@@ -48,7 +42,7 @@ TEST(Warnings, NameTheFileAndTheLineForEveryCommand) {
                           file + ":6: warning: «qq» matches no key: read as code 00"};
   for (const Lines& args : {Lines{"asm", file}, Lines{"list", file}, Lines{"run", file, "--max-steps", "100"}}) {
     const CliResult result = run_cli(args);
-    EXPECT_EQ(stderr_lines(result), expected) << joined(args);
+    EXPECT_EQ(result.err_lines(), expected) << joined(args);
     EXPECT_NE(result.out, "") << joined(args);  // the warnings change nothing else
   }
 }
@@ -83,7 +77,7 @@ TEST_P(Strict, AnyWarningEndsTheProgramWithExitCodeTwo) {
   if (GetParam().warned) {
     EXPECT_EQ(result.exit_code, 2);
     EXPECT_EQ(result.out, "");
-    const Lines err = stderr_lines(result);
+    const Lines err = result.err_lines();
     ASSERT_FALSE(err.empty());
     EXPECT_EQ(err.back(), "mk61x-cli: " + file + ": 2 warnings, and --strict allows none");
     EXPECT_EQ(err.size(), std::find(args.begin(), args.end(), "--no-warnings") == args.end() ? 3u : 1u);

@@ -125,19 +125,8 @@ QString cause_text(ErrorCause cause) {
 QString warning_text(const TextWarning& warning) {
   const CoreText* row = row_of(kWarningTexts, warning.id());
   if (row == nullptr) return to_qstring(warning.text);
-  QString text = QCoreApplication::translate(kContext, row->source);
-  // %1 to %9 in one pass, so that a piece holding "%2" is not filled again.
-  QString filled;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const qsizetype piece = i + 1 < text.size() ? text[i + 1].digitValue() : -1;
-    if (text[i] == u'%' && piece >= 1 && static_cast<std::size_t>(piece) <= warning.args.size()) {
-      filled += to_qstring(warning.args[static_cast<std::size_t>(piece - 1)]);
-      ++i;
-    } else {
-      filled += text[i];
-    }
-  }
-  return filled;
+  // The translation is filled as the core fills its own text; the pieces are cp1251 already.
+  return to_qstring(fill_template(to_cp1251(QCoreApplication::translate(kContext, row->source)), warning.args));
 }
 
 QString system_reason(const QString& reason) {
@@ -147,8 +136,6 @@ QString system_reason(const QString& reason) {
 }
 
 std::vector<std::string_view> core_text_identifiers() { return keys_of(kTexts); }
-std::vector<std::string_view> warning_identifiers() { return keys_of(kWarningTexts); }
-std::vector<std::string_view> cause_identifiers() { return keys_of(kCauseTexts); }
 std::vector<std::string_view> system_reasons() { return keys_of(kSystemReasons); }
 
 }  // namespace mk61x::ui

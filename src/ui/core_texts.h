@@ -30,8 +30,6 @@ QString system_reason(const QString& reason);
 // Every identifier and every system reason with a row, for the test that each one is
 // translated.
 std::vector<std::string_view> core_text_identifiers();
-std::vector<std::string_view> warning_identifiers();
-std::vector<std::string_view> cause_identifiers();
 std::vector<std::string_view> system_reasons();
 
 }  // namespace mk61x::ui

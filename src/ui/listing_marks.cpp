@@ -40,7 +40,9 @@ void ListingMarks::clear_error() {
 }
 
 void ListingMarks::apply() {
-  for (int step = 0; step < listing_.count(); ++step) show_line(step);
+  // New lines come unmarked: only the marked ones need a look.
+  for (int step = 0; step < listing_.count(); ++step)
+    if (breakpoints_.contains(static_cast<unsigned>(step)) || error_step_ == step) show_line(step);
 }
 
 void ListingMarks::show_line(int step) {

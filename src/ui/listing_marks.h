@@ -26,7 +26,7 @@ class ListingMarks : public QObject {
   void clear_error();
   std::optional<int> error_step() const { return error_step_; }
 
-  // Puts the marks on the lines as the listing holds them now.
+  // Puts the marks on a listing just built, whose lines come unmarked.
   void apply();
 
  private:

@@ -46,10 +46,7 @@ MainWindow::MainWindow(QWidget* parent)
   set_tab_order(std::move(built.tab_stops));
   listing_marks_ = new ListingMarks(*controls_.listing_box);
   // The failing step stays marked while "Error" blinks, and no longer.
-  connect(this, &MainWindow::error_blinker_stop_requested, this, [this] {
-    listing_marks_->clear_error();
-    controls_.banner_label->setToolTip({});
-  });
+  connect(this, &MainWindow::error_blinker_stop_requested, this, &MainWindow::clear_error_mark);
   wire_controls();
   wire_text_builders();
   new LineFit(*controls_.register_editor);  // the editor's child
@@ -153,8 +150,7 @@ void MainWindow::show_run_end(const RunOutcome& outcome) {
   // The listing shows where the run stopped; a step past its last line selects nothing
   // rather than leave the line of an earlier run selected.
   if (outcome.step >= controls_.listing_box->count()) controls_.listing_box->setCurrentRow(-1);
-  listing_marks_->clear_error();
-  controls_.banner_label->setToolTip({});
+  clear_error_mark();
   refresh_register_view();
   if (outcome.error) {
     // The failing code's line, and the blinking "Error", say why.
@@ -211,8 +207,12 @@ void MainWindow::end_store_progress() {
   controls_.banner_label->setToolTip({});
 }
 
-void MainWindow::refresh_listing() {
+void MainWindow::clear_error_mark() {
   listing_marks_->clear_error();
+  controls_.banner_label->setToolTip({});
+}
+
+void MainWindow::refresh_listing() {
   controls_.listing_box->clear();
   listing_builder_.stop();
   emit error_blinker_stop_requested();

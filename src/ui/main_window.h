@@ -81,6 +81,8 @@ class MainWindow : public QWidget {
   void moveEvent(QMoveEvent* event) override;
 
  private:
+  // The failing step's mark in the listing and the banner's tool tip that tells its cause.
+  void clear_error_mark();
   void set_tab_order(std::vector<std::pair<int, QWidget*>> stops);
   // "division by zero at step 3 (13 :)", in the window's language.
   QString error_description(const RunError& error) const;

@@ -18,6 +18,12 @@ template <typename State>
   --c.left;
 }
 
+// Whether a pair's arithmetic divides, by the value recalled.
+template <auto Of>
+inline constexpr bool kDivides = false;
+template <>
+inline constexpr bool kDivides<over> = true;
+
 // A recall of `value` and the arithmetic code after it, which computes `Of` (plus, minus,
 // times or over) from Y and X. The lift of the recall and the drop of the arithmetic
 // cancel: X = X op value, Bx = value, T = Z, and Y and Z stay.
@@ -25,8 +31,7 @@ template <typename State>
 // arithmetic code then runs as the next cell, on its own.
 template <bool Checked, auto Of, typename State>
 [[gnu::always_inline]] inline Flow recalled_and(State& c, long double value) {
-  constexpr bool kDivides = Of == over;
-  if ((Checked && !in_range(value)) || (kDivides && value == 0)) [[unlikely]] return recall_value<Checked>(c, value);
+  if ((Checked && !in_range(value)) || (kDivides<Of> && value == 0)) [[unlikely]] return recall_value<Checked>(c, value);
   c.close_entry();
   second_code(c);
   const long double result = Of(c.x, value);

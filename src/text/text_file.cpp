@@ -11,31 +11,30 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// CR and LF never stand inside a UTF-8 sequence, so UTF-8 splits like cp1251.
-std::vector<std::string> split_lines(std::string_view text) {
-  std::vector<std::string> lines;
+// Calls on_line with each line of the text, without its end: CR LF, CR or LF. CR and LF
+// never stand inside a UTF-8 sequence, so UTF-8 splits like cp1251.
+template <typename OnLine>
+void for_each_line(std::string_view text, OnLine on_line) {
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '\r' && text[i] != '\n') continue;
-    lines.emplace_back(text.substr(start, i - start));
+    on_line(text.substr(start, i - start));
     if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
     start = i + 1;
   }
-  if (start < text.size()) lines.emplace_back(text.substr(start));
+  if (start < text.size()) on_line(text.substr(start));
+}
+
+std::vector<std::string> split_lines(std::string_view text) {
+  std::vector<std::string> lines;
+  for_each_line(text, [&](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 
-// As split_lines counts them.
 std::size_t line_count(std::string_view text) {
   std::size_t lines = 0;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r' && text[i] != '\n') continue;
-    ++lines;
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  return lines + (start < text.size() ? 1 : 0);
+  for_each_line(text, [&](std::string_view) { ++lines; });
+  return lines;
 }
 
 }  // namespace

@@ -164,11 +164,7 @@ TEST(Calculator, ABreakpointHaltsBeforeItsStepAndARunGoesOnFromIt) {
 TEST(Calculator, InterruptFromAnotherThreadHaltsTheRun) {
   Calculator calculator;
   calculator.store_program_list(items("01 10 51 0"));  // 1 + БП 0, for ever
-  struct Halter final : RunIo {
-    explicit Halter(Calculator& c) : calculator(c) {}
-    void output(double) override {}
-    Calculator& calculator;
-  } io(calculator);
+  RunIo io;
   std::atomic<bool> started{false};
   std::thread halter([&] {
     while (!calculator.running()) std::this_thread::yield();

@@ -27,6 +27,7 @@ enum class WarningKind : std::uint8_t {
   MixedLetters,          // a word of Latin and Cyrillic letters that the other alphabet reads otherwise
   SpaceInNumber,         // a number line with a blank inside the number
   NoCp1251Form,          // characters without a Windows-1251 form on a line of the program
+  NulByte,               // a NUL in the file, which ends the text: the rest is not read
   MoreWarnings,          // the last warning told: how many more there are on later lines
 };
 
@@ -55,6 +56,10 @@ struct TextWarning {
 };
 
 TextWarning make_warning(std::size_t line, WarningKind kind, std::vector<std::string> args);
+
+// How many warnings `warnings` stand for: each one told, and for a MoreWarnings warning the
+// ones it counts.
+std::size_t warning_total(std::span<const TextWarning> warnings);
 
 // `text_template` with every %n (n from 1 to 9) replaced by args[n-1]; a %n without its piece
 // is left as it stands.

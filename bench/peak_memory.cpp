@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
@@ -75,12 +76,16 @@ struct File {
   void (*make)(const fs::path&);
 };
 
-const File kProgramFiles[] = {
+// Files that cost the most as program files and as register files alike.
+const File kEitherFiles[] = {
     {"empty lines", [](const fs::path& p) { write_file(p, [](std::size_t) { return std::string("\n"); }); }},
     {"one digit a line", [](const fs::path& p) { write_file(p, [](std::size_t) { return std::string("1\r\n"); }); }},
     {"one long line", [](const fs::path& p) { write_file(p, [](std::size_t) { return std::string(4096, 'x'); }); }},
     {"lines of 1000 characters",
      [](const fs::path& p) { write_file(p, [](std::size_t) { return std::string(1000, 'x') + "\n"; }); }},
+};
+
+const File kProgramFiles[] = {
     {"words that are no key",
      [](const fs::path& p) { write_file(p, [](std::size_t i) { return "qq" + std::to_string(i) + "\r\n"; }); }},
     {"labels and jumps", [](const fs::path& p) {
@@ -99,13 +104,8 @@ const File kProgramFiles[] = {
 // Register files: past register 1200 the values are printed back as they were read, and a
 // cp1251 letter such as "№" takes three bytes in UTF-8.
 const File kRegisterFiles[] = {
-    {"empty lines", [](const fs::path& p) { write_file(p, [](std::size_t) { return std::string("\n"); }); }},
-    {"one digit a line", [](const fs::path& p) { write_file(p, [](std::size_t) { return std::string("1\r\n"); }); }},
-    {"one long line", [](const fs::path& p) { write_file(p, [](std::size_t) { return std::string(4096, 'x'); }); }},
     {"lines of 82 \xE2\x84\x96",
      [](const fs::path& p) { write_file(p, [](std::size_t) { return std::string(82, '\xB9') + "\n"; }); }},
-    {"lines of 1000 characters",
-     [](const fs::path& p) { write_file(p, [](std::size_t) { return std::string(1000, 'x') + "\n"; }); }},
     {"the register view's lines", [](const fs::path& p) {
        write_file(p, [](std::size_t i) { return std::to_string(i) + ":  -1.23456789012345E-0123\r\n"; });
      }},
@@ -115,8 +115,10 @@ const char* over(double peak, double goal) { return peak > goal ? " over" : "   
 
 // Every file made at `path` and read as `what` is: run by `run` with the results as text and
 // as JSON, and with the window bench loaded into the window's editor for it and stored.
-void measure_files(const char* what, std::span<const File> files, const std::vector<std::string>& run,
+void measure_files(const char* what, std::span<const File> own_files, const std::vector<std::string>& run,
                    const std::string& window, const char* window_switch, const fs::path& path) {
+  std::vector<File> files(std::begin(kEitherFiles), std::end(kEitherFiles));
+  files.insert(files.end(), own_files.begin(), own_files.end());
   for (const std::size_t lines : {SIZE_MAX, std::size_t{199'999}}) {
     most_lines = lines;
     std::printf("%-26s %8s %10s %10s %10s %6s", what, "file MB", "text MB", "json MB", "goal MB", "exit");

@@ -10,16 +10,13 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <atomic>
-#include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
+#include "fifo_release.h"
 #include "test_support.h"
 #include "ui/editor_file.h"
 #include "ui/window_language.h"
@@ -215,18 +212,11 @@ class EditorFileTest : public QObject {
     const QString file = name.startsWith(u'/') ? name : folder_.filePath(name);
     const QString fifo = folder_.filePath("fifo");
     QVERIFY(QFileInfo::exists(fifo) || mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
-    // A load that waits on the FIFO for a writer is let go, so that it fails instead of hanging.
-    std::atomic<bool> loaded{false};
-    std::thread writer([&] {
-      while (!loaded) {
-        const int fd = open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0) close(fd);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      }
-    });
-    const QString message = load_file_into(editor_, file);
-    loaded = true;
-    writer.join();
+    QString message;
+    {
+      const mk61x::testing::FifoRelease release(fifo);
+      message = load_file_into(editor_, file);
+    }
     QVERIFY2(message.contains(QDir::toNativeSeparators(file)) && message.contains(reason), qPrintable(message));
     QVERIFY2(message.contains(u("Ничего не загружено")), qPrintable(message));
     QCOMPARE(editor_.toPlainText(), u("before"));

@@ -7,13 +7,9 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <atomic>
-#include <chrono>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
 
+#include "fifo_release.h"
 #include "session_fixture.h"
 #include "test_support.h"
 #include "ui/file_buttons.h"
@@ -315,18 +311,11 @@ class FileButtonsTest : public QObject, mk61x::testing::SessionFixture {
   void a_fifo_is_no_file_to_load() {
     const QString fifo = path("fifo");
     QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    std::atomic<bool> loaded{false};
-    std::thread writer([&] {  // lets a load that waits for a writer go, so that it fails instead of hanging
-      while (!loaded) {
-        const int fd = open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0) close(fd);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      }
-    });
     c().program_editor->setPlainText(u("stop"));
-    press(Button::LoadProgram, fifo);
-    loaded = true;
-    writer.join();
+    {
+      const mk61x::testing::FifoRelease release(fifo);
+      press(Button::LoadProgram, fifo);
+    }
     QCOMPARE(reports_.size(), 1);
     QVERIFY2(reports_[0].contains(u("это именованный канал (FIFO), а не файл")), qPrintable(reports_[0]));
     QCOMPARE(c().program_editor->toPlainText(), u("stop"));

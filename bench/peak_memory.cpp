@@ -104,7 +104,7 @@ const File kProgramFiles[] = {
 // Register files: past register 1200 the values are printed back as they were read, and a
 // cp1251 letter such as "№" takes three bytes in UTF-8.
 const File kRegisterFiles[] = {
-    {"lines of 82 \xE2\x84\x96",
+    {"lines of 82 numero signs",
      [](const fs::path& p) { write_file(p, [](std::size_t) { return std::string(82, '\xB9') + "\n"; }); }},
     {"the register view's lines", [](const fs::path& p) {
        write_file(p, [](std::size_t i) { return std::to_string(i) + ":  -1.23456789012345E-0123\r\n"; });

@@ -55,7 +55,7 @@ void listing(benchmark::State& state, ListingOptions options) {
 }
 
 void register_listing(benchmark::State& state, bool raw_values) {
-  const StringList registers(full_registers());
+  const std::vector<std::string>& registers = full_registers();
   RegisterListingBuilder builder;
   StringList view;
   against_copying(state, full_registers(), [&] { view.clear(); },

@@ -148,16 +148,14 @@ Calculator::Listing Calculator::listing(const ListingColumns& columns) {
   return listing;
 }
 
-std::vector<Warning> Calculator::store_registers(const std::vector<std::string>& editor_lines,
+std::vector<Warning> Calculator::store_registers(std::vector<std::string> editor_lines,
                                                  std::span<const std::size_t> unmapped_by_line) {
   // The empty line after a final line break ends the last register's line; it is none of its
   // own, so a register file stored and listed again has as many lines as before.
-  std::size_t lines = editor_lines.size();
-  if (lines > 0 && editor_lines.back().empty()) --lines;
-  std::vector<std::string> values;
-  values.reserve(lines);
-  for (std::size_t i = 0; i < lines; ++i) values.push_back(register_value_of_line(editor_lines[i]));
-  store_register_list(std::move(values));
+  if (!editor_lines.empty() && editor_lines.back().empty()) editor_lines.pop_back();
+  // Each line becomes its value in place: a file of 200000 lines is never held twice.
+  for (std::string& line : editor_lines) line = register_value_of_line(line);
+  store_register_list(std::move(editor_lines));
   return lost_character_warnings(unmapped_by_line);
 }
 
@@ -181,15 +179,16 @@ std::int32_t Calculator::register_count() const {
   return core_->register_count;
 }
 
-std::vector<std::string> register_view(const std::vector<std::string>& registers, const RegisterViewOptions& options) {
-  std::vector<std::string> lines;
-  RegisterListingBuilder().build(StringList(registers), {.raw = !options.normalised, .trimmed = options.trimmed},
-                                 [&lines](const std::string& line) { lines.push_back(line); });
-  return lines;
+void for_each_register_line(const std::vector<std::string>& registers, const RegisterViewOptions& options,
+                            const std::function<void(const std::string&)>& line) {
+  RegisterListingBuilder().build(registers, {.raw = !options.normalised, .trimmed = options.trimmed},
+                                 line);
 }
 
 std::vector<std::string> Calculator::register_view(const RegisterViewOptions& options) const {
-  return mk61x::register_view(register_list(), options);
+  std::vector<std::string> lines;
+  for_each_register_line(register_list(), options, [&lines](const std::string& line) { lines.push_back(line); });
+  return lines;
 }
 
 std::optional<double> Calculator::last_output() const {

@@ -10,6 +10,7 @@
 // under a lock, and interrupt() may be called from any thread (and from a signal handler).
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -42,8 +43,10 @@ struct RegisterViewOptions {
   bool trimmed = false;
 };
 
-// The register view of a register list: one line «name:  value» per item.
-std::vector<std::string> register_view(const std::vector<std::string>& registers, const RegisterViewOptions& options);
+// The register view of a register list: one line «name:  value» per item, handed to `line`
+// one after another.
+void for_each_register_line(const std::vector<std::string>& registers, const RegisterViewOptions& options,
+                            const std::function<void(const std::string&)>& line);
 
 class Calculator final {
  public:
@@ -89,7 +92,7 @@ class Calculator final {
   // register, the text after its first ":" (the whole line when it has none), trimmed. The
   // empty last line of a text that ends with a line break gives none. The warnings tell of
   // the lines that held characters without a Windows-1251 form.
-  std::vector<Warning> store_registers(const std::vector<std::string>& editor_lines,
+  std::vector<Warning> store_registers(std::vector<std::string> editor_lines,
                                        std::span<const std::size_t> unmapped_by_line = {});
   // The items are the register list already, one value text each, kept as they are.
   void store_register_list(std::vector<std::string> items);

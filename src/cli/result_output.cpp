@@ -13,12 +13,6 @@ namespace {
 // has a line of its own after them.
 constexpr std::span<const StartValueRow> kStackRows = std::span(kStartValueRows).subspan(1);
 
-std::vector<std::string> to_utf8(const std::vector<std::string>& texts) {
-  std::vector<std::string> converted;
-  converted.reserve(texts.size());
-  for (const std::string& text : texts) converted.push_back(unicode::utf8_of(text));
-  return converted;
-}
 
 class TextResultWriter final : public RunResultWriter {
  public:
@@ -42,7 +36,9 @@ class TextResultWriter final : public RunResultWriter {
                       code_text(e.code) + " " + unicode::utf8_of(e.mnemonic) + ")");
     }
     if (outcome.break_step) out_.write_line("Break: " + std::to_string(*outcome.break_step));
-    write_lines(out_, register_view(outcome.registers, {.normalised = normalised_}));
+    // A register file of 200000 lines is written line by line, never held as a second list.
+    for_each_register_line(outcome.registers, {.normalised = normalised_},
+                           [this](const std::string& line) { out_.write_line(unicode::utf8_of(line)); });
   }
 
  private:
@@ -75,7 +71,7 @@ class JsonResultWriter final : public RunResultWriter {
     member("status", std::string(status_word(outcome.status)));
     member("step", outcome.step);
     for (const StartValueRow& row : kStackRows) member(row.key, unicode::utf8_of(shown.*row.text));
-    member("registers", to_utf8(outcome.registers));
+    registers(outcome.registers);
     member("register_count", outcome.register_count);
     member("steps_executed", outcome.steps_executed);
     if (outcome.error) {
@@ -93,6 +89,16 @@ class JsonResultWriter final : public RunResultWriter {
   }
 
  private:
+  // Element by element: a register file of 200000 lines is never held as a JSON array or text.
+  void registers(const std::vector<std::string>& texts) {
+    out_.write(",\"registers\":[");
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      if (i > 0) out_.write(",");
+      out_.write(nlohmann::json(unicode::utf8_of(texts[i])).dump());
+    }
+    out_.write("]");
+  }
+
   void member(std::string_view key, const nlohmann::ordered_json& value) {
     out_.write(",");
     out_.write(nlohmann::json(std::string(key)).dump());

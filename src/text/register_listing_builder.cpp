@@ -16,16 +16,15 @@ std::string register_value_of_line(std::string_view line) {
   return std::string(trim(colon == std::string_view::npos ? line : line.substr(colon + 1)));
 }
 
-void RegisterListingBuilder::build(const ListObject& registers, const RegisterListingOptions& options,
+void RegisterListingBuilder::build(std::span<const std::string> registers, const RegisterListingOptions& options,
                                    const LineSink& target) {
   stop_requested_ = false;
-  for (std::size_t i = 0; !stop_requested_; ++i) {
-    const std::string* value = registers.get(i);
-    if (value == nullptr) break;
+  for (std::size_t i = 0; i < registers.size() && !stop_requested_; ++i) {
+    const std::string& value = registers[i];
     const std::string name = register_name(i);
     std::string line = name;
     line += kRegisterSeparator;
-    const std::string_view shown = options.trimmed ? trim(*value) : std::string_view(*value);
+    const std::string_view shown = options.trimmed ? trim(value) : std::string_view(value);
     line += options.raw ? std::string(shown) : number_to_text(text_to_number(shown));
     if (target) target(line);
     if (on_progress_) on_progress_(name);

@@ -2,6 +2,7 @@
 // The register view: one line «name:  value» per register of the register list.
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "base/list_object.h"
@@ -34,9 +35,8 @@ class RegisterListingBuilder {
   // Sent once per register with its name, after its line has been appended.
   void on_progress(std::function<void(const std::string& name)> handler) { on_progress_ = std::move(handler); }
 
-  // Lists the registers from item 0 until an item is missing. The target is never cleared
-  // here.
-  void build(const ListObject& registers, const RegisterListingOptions& options, const LineSink& target);
+  // Lists the registers in order, one line each. The target is never cleared here.
+  void build(std::span<const std::string> registers, const RegisterListingOptions& options, const LineSink& target);
 
   // Ends the listing in progress after the register being listed; callable from on_progress.
   void stop() { stop_requested_ = true; }

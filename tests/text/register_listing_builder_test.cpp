@@ -23,7 +23,7 @@ struct RegisterListing {
 
   Lines build(const Lines& registers, bool raw_values, bool trimmed = false) {
     StringList view;
-    builder.build(StringList(registers), {.raw = raw_values, .trimmed = trimmed}, append_to(view));
+    builder.build(registers, {.raw = raw_values, .trimmed = trimmed}, append_to(view));
     return view.items();
   }
 };

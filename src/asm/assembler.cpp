@@ -16,7 +16,7 @@ Assembler::Assembler(ListObject& prepared, ListObject& program)
   };
 }
 
-Assembler::WalkStep Assembler::start() {
+WalkStep Assembler::start() {
   ++request_;  // a code pass running below this call stops after its current line
   // A code that took an operand at the end of the last request must not claim this
   // request's first line.
@@ -30,12 +30,12 @@ Assembler::WalkStep Assembler::start() {
   return taken_;
 }
 
-Assembler::WalkStep Assembler::step() {
+WalkStep Assembler::step() {
   loop_.doNext();
   return taken_;
 }
 
-Assembler::WalkStep Assembler::walk_step(std::int64_t index) {
+WalkStep Assembler::walk_step(std::int64_t index) {
   const auto line = static_cast<std::size_t>(index);
   if (on_line_walked) on_line_walked(line, static_cast<std::size_t>(last_line_ + 1));
   const std::string* stored = prepared_.get(line);
@@ -72,7 +72,7 @@ void Assembler::finish() {
 
 void assemble_now(ListObject& prepared, ListObject& program) {
   Assembler assembler(prepared, program);
-  for (Assembler::WalkStep step = assembler.start(); step != Assembler::WalkStep::Passed;) step = assembler.step();
+  for (WalkStep step = assembler.start(); step != WalkStep::Passed;) step = assembler.step();
   assembler.finish();
 }
 

@@ -20,16 +20,16 @@
 
 namespace mk61x {
 
+// What a walk step was, and so what the walk waits for before its next step.
+enum class WalkStep {
+  LineRead,  // a line was read (and an operand resolved): the next step comes after the pace period
+  Division,  // a line starting with ":": the next step comes after the pace period, the guard runs on
+  Empty,     // an empty line: only the guard period carries the walk on
+  Passed,    // the walk has passed the last line: the code pass is due (Assembler::finish)
+};
+
 class Assembler {
  public:
-  // What a walk step was, and so what the walk waits for before its next step.
-  enum class WalkStep {
-    LineRead,  // a line was read (and an operand resolved): the next step comes after the pace period
-    Division,  // a line starting with ":": the next step comes after the pace period, the guard runs on
-    Empty,     // an empty line: only the guard period carries the walk on
-    Passed,    // the walk has passed the last line: the code pass is due (finish)
-  };
-
   // Reads and rewrites `prepared`, appends to `program`; both are read at run time.
   Assembler(ListObject& prepared, ListObject& program);
 

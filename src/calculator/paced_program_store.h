@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "asm/assembler.h"
 #include "calculator/calculator.h"
 #include "calculator/timer_service.h"
 
 namespace mk61x {
+
+class Assembler;
+enum class WalkStep;
 
 // The assembler's walk paced on two one-shot timers. Each walk step arms the guard timer;
 // a line read disarms it and arms the pace timer, a ":" line arms the pace timer and
@@ -37,7 +39,7 @@ class PacedWalk {
   void start();
 
  private:
-  void follow(Assembler::WalkStep step);
+  void follow(WalkStep step);
   void pace_expired();
   void guard_expired();
 
@@ -50,10 +52,11 @@ class PacedProgramStore {
  public:
   // Both must outlive the store.
   PacedProgramStore(Calculator& calculator, TimerService& timers);
+  ~PacedProgramStore();
 
   struct Started {
     std::size_t prepared_lines;
-    std::vector<TextWarning> warnings;  // as Calculator::store_program_text gives them
+    std::vector<Warning> warnings;  // as Calculator::store_program_text gives them
     // False for a text too long for any program: the program stays empty, and the store
     // has finished already.
     bool stored = true;
@@ -69,12 +72,11 @@ class PacedProgramStore {
   std::function<void()> on_finished;
 
  private:
+  struct Walk;
   void finished();
 
   Calculator& calculator_;
-  StringList codes_;  // what the code pass appends, handed over in one go
-  Assembler assembler_;
-  PacedWalk walk_;
+  std::unique_ptr<Walk> walk_;
 };
 
 }  // namespace mk61x

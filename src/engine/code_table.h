@@ -1,14 +1,17 @@
 #pragma once
 // One row per operation code 00-FF: what runs at the code, and what every reader of codes
-// outside the run loop needs of it.
+// needs of it: the decoder (decoded_program.cpp), the loader (hiOrv61.cpp), the listing
+// (text/listing_builder.cpp), the assembler's walk (asm/line_walk.cpp) and through it the
+// text check.
 //
 // A code is made of three places that point at each other:
 //   - its row here: the operation (Op), its family member, whether it can fail, and
 //     whether the cell after it is its operand, one column per reader (below);
 //   - its operation's handler in ops_*.h, called by the one switch in run_loop.cpp
 //     (run_op), which maps every Op to its handler;
-//   - its texts: the listing's mnemonic is entry `code` of resources/mnemonics.txt, and the
-//     assembler's spellings are the row of resources/aliases.txt whose key is the code.
+//   - its texts: the listing prints entry `code` of resources/mnemonics.txt, and the
+//     assembler parses the spellings in the row of resources/aliases.txt whose key is the
+//     code (asm/alias_table.cpp).
 // A new code takes its row, and a new operation its Op, its handler and its case in run_op.
 #include <array>
 #include <cstdint>

@@ -2,8 +2,9 @@
 
 #include <QMessageBox>
 
+#include "calculator/calculator.h"
 #include "ui/file_buttons.h"
-#include "ui/session.h"
+#include "ui/window_face.h"
 #include "ui/window_language.h"
 #include "ui/window_style.h"
 
@@ -31,10 +32,11 @@ int run_program(QApplication& application, const QStringList& arguments) {
   }
   use_window_style(application);
   use_window_language(application);
-  Session session;
-  session.show();
+  Calculator calculator;
+  WindowFace face(calculator);
+  face.show();
   // Loaded once the window is up, so that a message about the file stands over it.
-  if (const std::optional<QString> file = program_file_argument(arguments)) session.file_buttons().load_program(*file);
+  if (const std::optional<QString> file = program_file_argument(arguments)) face.file_buttons().load_program(*file);
   return QApplication::exec();
 }
 

@@ -87,7 +87,7 @@ TEST(AssemblerLongText, LabelsPastTwelveThousandLinesResolve) {
 // guard period after an empty line; and that the walk has passed its last line, after
 // which the code pass appends the codes, and only then.
 TEST(AssemblerWalk, EachStepSaysWhatTheNextWaitsFor) {
-  using enum Assembler::WalkStep;
+  using enum WalkStep;
   StringList prepared(cp_lines({"БП", "a", ":", "", "a: Cx"}));
   StringList program;
   Assembler assembler(prepared, program);
@@ -98,9 +98,9 @@ TEST(AssemblerWalk, EachStepSaysWhatTheNextWaitsFor) {
     walked.push_back(line);
     EXPECT_EQ(lines, 5u);
   };
-  std::vector<Assembler::WalkStep> steps{assembler.start()};
+  std::vector<WalkStep> steps{assembler.start()};
   while (assembler.walking()) steps.push_back(assembler.step());
-  EXPECT_EQ(steps, (std::vector<Assembler::WalkStep>{LineRead, LineRead, Division, Empty, LineRead, Passed}));
+  EXPECT_EQ(steps, (std::vector<WalkStep>{LineRead, LineRead, Division, Empty, LineRead, Passed}));
   EXPECT_EQ(walked, (std::vector<std::size_t>{0, 1, 2, 3, 4}));
   EXPECT_EQ(*prepared.get(1), "4");
   EXPECT_EQ(program.count(), 0u);
@@ -113,7 +113,7 @@ TEST(AssemblerWalk, NoLinesPassAtOnce) {
   StringList prepared;
   StringList program;
   Assembler assembler(prepared, program);
-  EXPECT_EQ(assembler.start(), Assembler::WalkStep::Passed);
+  EXPECT_EQ(assembler.start(), WalkStep::Passed);
   EXPECT_FALSE(assembler.walking());
 }
 

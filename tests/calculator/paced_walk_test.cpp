@@ -6,9 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "asm/assembler_test_support.h"
+#include "calculator/calculator_core.h"
+#include "calculator/file_lines.h"
 #include "calculator/manual_clock.h"
 #include "test_support.h"
-#include "text/text_file.h"
 
 namespace mk61x {
 namespace {
@@ -67,7 +68,7 @@ TEST_P(PacedStore, GivesTheSameLineForLineAsAStoreAtOnce) {
   clock.run_until_idle();
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(paced.program_list(), at_once.program_list());
-  EXPECT_EQ(paced.prepared_lines().items(), at_once.prepared_lines().items());
+  EXPECT_EQ(paced.core().preprocessor.prepared_lines().items(), at_once.core().preprocessor.prepared_lines().items());
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, PacedStore,

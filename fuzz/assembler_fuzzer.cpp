@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "asm/assembler.h"
-#include "asm/manual_clock.h"
 #include "calculator/calculator.h"
 #include "calculator/calculator_core.h"
+#include "calculator/manual_clock.h"
+#include "calculator/paced_program_store.h"
 #include "fuzz_support.h"
 
 namespace mk61x::fuzz {
@@ -20,7 +21,7 @@ constexpr std::uint64_t kBudget = 20'000;
 // time, and asked again for every text.
 class PacedAssembler {
  public:
-  PacedAssembler() : assembler_(prepared_, program_, clock_) {
+  PacedAssembler() : assembler_(prepared_, program_), walk_(assembler_, clock_) {
     assembler_.on_finished = [this] { finished_ = true; };
   }
 
@@ -28,10 +29,10 @@ class PacedAssembler {
     prepared_ = StringList(lines);
     program_.clear();
     finished_ = false;
-    assembler_.assemble();
+    walk_.start();
     // A line takes one pace period, an empty one the guard period as well.
     for (std::size_t tick = 0; !finished_ && tick < 8 * (lines.size() + 1); ++tick)
-      clock_.advance(Assembler::kPacePeriod);
+      clock_.advance(PacedWalk::kPacePeriod);
     return finished_;
   }
   const StringList& program() const { return program_; }
@@ -41,6 +42,7 @@ class PacedAssembler {
   ManualClock clock_;
   StringList prepared_, program_;
   Assembler assembler_;
+  PacedWalk walk_;
   bool finished_ = false;
 };
 

@@ -1,24 +1,22 @@
 #include "asm/assembler.h"
 
-#include "asm/manual_clock.h"
 #include "base/text_rules.h"
 
 namespace mk61x {
 
-Assembler::Assembler(ListObject& prepared, ListObject& program, TimerService& timers)
-    : prepared_(prepared),
-      program_(program),
-      table_(AliasTable::builtin()),
-      pace_(timers.one_shot(kPacePeriod, [this] { pace_expired(); })),
-      guard_(timers.one_shot(kGuardPeriod, [this] { guard_expired(); })) {
+Assembler::Assembler(ListObject& prepared, ListObject& program)
+    : prepared_(prepared), program_(program), table_(AliasTable::builtin()) {
   loop_.Start = 0;
   loop_.Step = 1;
   loop_.EndSource = [this] { return last_line_; };
-  loop_.onEvent = [this](THIOrvFOR::Value line) { walk_step(line); };
-  loop_.onStop = [this](THIOrvFOR::Value) { code_pass(); };
+  loop_.onEvent = [this](THIOrvFOR::Value line) { taken_ = walk_step(line); };
+  loop_.onStop = [this](THIOrvFOR::Value) {
+    walking_ = false;
+    taken_ = WalkStep::Passed;
+  };
 }
 
-void Assembler::assemble() {
+WalkStep Assembler::start() {
   ++request_;  // a code pass running below this call stops after its current line
   // A code that took an operand at the end of the last request must not claim this
   // request's first line.
@@ -29,46 +27,37 @@ void Assembler::assemble() {
   last_line_ = static_cast<std::int64_t>(prepared_.count()) - 1;
   walking_ = true;
   loop_.doStart();
+  return taken_;
 }
 
-void Assembler::walk_step(std::int64_t index) {
-  guard_->arm();
+WalkStep Assembler::step() {
+  loop_.doNext();
+  return taken_;
+}
+
+WalkStep Assembler::walk_step(std::int64_t index) {
   const auto line = static_cast<std::size_t>(index);
   if (on_line_walked) on_line_walked(line, static_cast<std::size_t>(last_line_ + 1));
   const std::string* stored = prepared_.get(line);
   const LineWalk::Reading reading = walk_.read(stored != nullptr ? std::string_view(*stored) : std::string_view());
   switch (reading.role) {
     case LineWalk::Role::Empty:
-      return;  // the guard timer carries the walk on
+      return WalkStep::Empty;
     case LineWalk::Role::Division:
-      pace_->arm();  // the guard timer stays armed; its expiry adds no step
-      return;
+      return WalkStep::Division;
     case LineWalk::Role::JumpOperand:
-      guard_->disarm();
       // An operand that is empty once its label is stripped resolves to nothing and stays.
       if (const auto target = labels_.resolve(trim(upper(reading.key)))) prepared_.set(line, std::to_string(*target));
       break;
     case LineWalk::Role::Code:
     case LineWalk::Role::CodeWithOperand:
     case LineWalk::Role::RegisterOperand:
-      guard_->disarm();
       break;
   }
-  pace_->arm();
+  return WalkStep::LineRead;
 }
 
-void Assembler::pace_expired() {
-  if (walking_) loop_.doNext();
-}
-
-void Assembler::guard_expired() {
-  if (walking_) pace_->arm();
-}
-
-void Assembler::code_pass() {
-  walking_ = false;
-  pace_->disarm();
-  guard_->disarm();
+void Assembler::finish() {
   const std::uint64_t request = request_;
   for (std::size_t i = 0; i < prepared_.count(); ++i) {
     const std::string line = *prepared_.get(i);
@@ -82,10 +71,9 @@ void Assembler::code_pass() {
 }
 
 void assemble_now(ListObject& prepared, ListObject& program) {
-  ManualClock clock;
-  Assembler assembler(prepared, program, clock);
-  assembler.assemble();
-  clock.run_until_idle();
+  Assembler assembler(prepared, program);
+  for (WalkStep step = assembler.start(); step != WalkStep::Passed;) step = assembler.step();
+  assembler.finish();
 }
 
 }  // namespace mk61x

@@ -35,7 +35,7 @@ int hex_digit(char c) {
 
 bool is_hex_digit(char c) { return hex_digit(c) >= 0; }
 
-std::uint32_t hex_value(std::string_view text) {
+std::uint32_t leading_hex_wrapping(std::string_view text) {
   std::uint32_t value = 0;
   for (char c : text) {
     const int digit = hex_digit(c);

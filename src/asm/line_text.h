@@ -20,8 +20,9 @@ std::optional<std::string_view> label_of(std::string_view line);
 bool starts_with_colon(std::string_view line);
 
 // The leading hexadecimal digits of the text (either letter case), read up to the first other
-// character in 32-bit unsigned arithmetic, so more than eight digits wrap around.
-std::uint32_t hex_value(std::string_view text);
+// character in 32-bit unsigned arithmetic, so more than eight digits wrap around; 0 when the
+// text starts with no hexadecimal digit. How the assembler reads a line no alias matches.
+std::uint32_t leading_hex_wrapping(std::string_view text);
 
 // 0-9, A-F and a-f.
 bool is_hex_digit(char c);

@@ -1,13 +1,13 @@
 #pragma once
 // How the two passes read the prepared lines. The walk reads them one after another and
 // tells a code from the operand of the code before it; the code pass turns each line into
-// its code text. The assembler paces the walk on its timers; the text check walks the same
-// lines at once with the same reading, so both see every line alike.
+// its code text. The assembler's walk and the text check read the same lines with the same
+// walk, so both see every line alike.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "asm/alias_table.h"
-#include "asm/operand_classifier.h"
 
 namespace mk61x {
 
@@ -33,12 +33,25 @@ class LineWalk {
   // Reads the next line of the walk.
   Reading read(std::string_view line);
   // Back to the first line of a text: the next line is looked up, no operand is pending.
-  void restart();
+  void restart() { next_ = Next::Code; }
+  // The last code read takes an operand that no line has given yet.
+  bool operand_pending() const { return next_ != Next::Code; }
 
  private:
+  // What the next line read is: the walk's whole state between two lines. After a code
+  // that takes an operand, the next line is that operand, taken as written. A ":" line in
+  // between does not give the operand: the line after it is looked up like a code, and is
+  // still taken for the operand.
+  enum class Next : std::uint8_t {
+    Code,                   // a line to look up and classify
+    Address,                // the address operand, as written
+    Register,               // the register operand, as written
+    AddressAfterDivision,   // the address operand, looked up
+    RegisterAfterDivision,  // the register operand, looked up
+  };
+
   const AliasTable* table_;
-  OperandClassifier classifier_;
-  bool operand_next_ = false;  // the next line is the operand of the last code, not looked up
+  Next next_ = Next::Code;
 };
 
 // The code text of a text after its label: the key Lookup gives, or else the hexadecimal

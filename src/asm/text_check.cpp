@@ -45,7 +45,8 @@ bool is_plain_code(std::string_view text) {
 bool is_listing_line_of(std::string_view text, std::string_view code) {
   const std::size_t column = static_cast<std::size_t>(std::ranges::find_if_not(text, is_hex_digit) - text.begin());
   if (column == 0 || column == text.size() || !is_blank(text[column])) return false;
-  return trim(text.substr(column)).starts_with('|') && hex_value(text.substr(0, column)) == hex_value(code);
+  return trim(text.substr(column)).starts_with('|') &&
+         leading_hex_wrapping(text.substr(0, column)) == leading_hex_wrapping(code);
 }
 
 // The number after the "!" with every blank keyed as the 0 it is read as.
@@ -133,8 +134,8 @@ class TextCheck {
 
   // "47 (x-П7)": a code with its mnemonic, or the code alone beyond the table.
   std::string key_name(std::string_view code) const {
-    const std::uint32_t value = hex_value(code);
-    if (value > 0xFF) return std::string(code);
+    const std::uint32_t value = leading_hex_wrapping(code);
+    if (value >= kCodeTable.size()) return std::string(code);
     return std::string(code) + " (" + std::string(trim(mnemonics_.entry(value))) + ")";
   }
 
@@ -186,8 +187,8 @@ void TextCheck::check_labels() {
 
 void TextCheck::walk() {
   LineWalk walk(table_);
-  std::optional<std::size_t> operand_pending;  // the line of a code whose operand has not come
-  std::string pending_name;
+  std::size_t code_line = 0;  // the last code that takes an operand, and its name
+  std::string code_name;
   for (std::size_t i = 0; i < lines_.count(); ++i) {
     const LineWalk::Reading reading = walk.read(line(i));
     switch (reading.role) {
@@ -201,20 +202,18 @@ void TextCheck::walk() {
         break;
       case LineWalk::Role::CodeWithOperand:
         check_code_line(i, *text_after_label(line(i)));
-        operand_pending = i;
-        pending_name = key_name(code_of_line(table_, line(i)));
+        code_line = i;
+        code_name = key_name(code_of_line(table_, line(i)));
         break;
       case LineWalk::Role::JumpOperand:
-        check_jump_operand(i, reading, pending_name);
-        operand_pending.reset();
+        check_jump_operand(i, reading, code_name);
         break;
       case LineWalk::Role::RegisterOperand:
-        check_register_operand(i, pending_name);
-        operand_pending.reset();
+        check_register_operand(i, code_name);
         break;
     }
   }
-  if (operand_pending) warn(*operand_pending, WarningKind::MissingOperand, {pending_name});
+  if (walk.operand_pending()) warn(code_line, WarningKind::MissingOperand, {code_name});
 }
 
 // A line read as a code: quiet when it is a key's spelling itself, a digit or a plain code,
@@ -239,7 +238,7 @@ void TextCheck::check_code_line(std::size_t i, std::string_view text) {
   // The keys of a number line are its digits; what else it holds is no code the user wrote.
   const bool from_number = number_source_lines_.contains(text_.source_lines()[i]);
   if (from_number ? text.size() == 1 && is_digit(text.front()) : is_plain_code(text)) return;
-  if (hex_value(text) == 0) {
+  if (leading_hex_wrapping(text) == 0) {
     warn(i, WarningKind::NoKeyZero, {written});
   } else {
     warn(i, WarningKind::NoKeyHexadecimal, {written, code});

@@ -8,10 +8,40 @@
 
 namespace mk61x {
 
+PacedWalk::PacedWalk(Assembler& assembler, TimerService& timers)
+    : assembler_(assembler),
+      pace_(timers.one_shot(kPacePeriod, [this] { pace_expired(); })),
+      guard_(timers.one_shot(kGuardPeriod, [this] { guard_expired(); })) {}
+
+void PacedWalk::start() { follow(assembler_.start()); }
+
+void PacedWalk::follow(WalkStep step) {
+  if (step == WalkStep::Passed) {
+    pace_->disarm();
+    guard_->disarm();
+    assembler_.finish();
+    return;
+  }
+  // Arming a running timer keeps its expiry where it was.
+  guard_->arm();
+  if (step == WalkStep::LineRead) guard_->disarm();
+  if (step != WalkStep::Empty) pace_->arm();
+}
+
+void PacedWalk::pace_expired() {
+  if (assembler_.walking()) follow(assembler_.step());
+}
+
+void PacedWalk::guard_expired() {
+  if (assembler_.walking()) pace_->arm();
+}
+
 struct PacedProgramStore::Walk {
-  Walk(Calculator::Core& core, TimerService& timers) : assembler(core.preprocessor.prepared_lines(), codes, timers) {}
+  Walk(Calculator::Core& core, TimerService& timers)
+      : assembler(core.preprocessor.prepared_lines(), codes), paced(assembler, timers) {}
   StringList codes;  // what the code pass appends, handed over in one go
   Assembler assembler;
+  PacedWalk paced;
 };
 
 PacedProgramStore::PacedProgramStore(Calculator& calculator, TimerService& timers)
@@ -37,7 +67,7 @@ PacedProgramStore::Started PacedProgramStore::start(const std::vector<std::strin
   // Before the walk rewrites the jump operands.
   Started started{preprocessor.prepared_lines().count(),
                   warnings_of(check_program_text(preprocessor, AliasTable::builtin(), unmapped_by_line))};
-  walk_->assembler.assemble();
+  walk_->paced.start();
   return started;
 }
 

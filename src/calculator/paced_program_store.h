@@ -3,6 +3,7 @@
 // are prepared, and the assembler walks them one line per tick of the face's timers, so the
 // window stays live meanwhile; when the walk has passed the last line all codes become the
 // calculator's program at once and the store reports that it has finished.
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -10,10 +11,42 @@
 #include <string>
 #include <vector>
 
-#include "asm/timer.h"
 #include "calculator/calculator.h"
+#include "calculator/timer_service.h"
 
 namespace mk61x {
+
+class Assembler;
+enum class WalkStep;
+
+// The assembler's walk paced on two one-shot timers. Each walk step arms the guard timer;
+// a line read disarms it and arms the pace timer, a ":" line arms the pace timer and
+// leaves the guard running, an empty line leaves the walk to the guard. The pace timer's
+// expiry takes the next step, the guard's arms the pace timer; once the walk has passed
+// the last line both are disarmed and the code pass runs, and an expiry after that does
+// nothing. So step 0 runs at once and every later step one pace period after the one
+// before, the guard's period and a pace period after an empty line.
+class PacedWalk {
+ public:
+  static constexpr std::chrono::milliseconds kPacePeriod{12};
+  static constexpr std::chrono::milliseconds kGuardPeriod{60};
+
+  // Both must outlive the walk.
+  PacedWalk(Assembler& assembler, TimerService& timers);
+
+  // Starts a request of the assembler: step 0 runs before it returns, and with no lines
+  // the code pass too. The same two timers serve every request.
+  void start();
+
+ private:
+  void follow(WalkStep step);
+  void pace_expired();
+  void guard_expired();
+
+  Assembler& assembler_;
+  std::unique_ptr<OneShotTimer> pace_;
+  std::unique_ptr<OneShotTimer> guard_;
+};
 
 class PacedProgramStore {
  public:

@@ -9,40 +9,9 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/code_table.h"
+#include "engine/code_table.h"  // Op, what runs at a cell
 
 namespace mk61x {
-
-// What runs at a cell. One operation per code family; the family member (register digit,
-// digit, loop register) is in the cell.
-enum class Op : std::uint8_t {
-  // Digit entry, 00-0E.
-  Digit, Point, ChangeSign, EnterExponent, ClearX, Enter,
-  // Stack and arithmetic.
-  RecallBx, Add, Subtract, Multiply, Divide, Swap, PushPi, Rotate,
-  // Functions.
-  PowerOfTen, PowerOfE, Log10, Ln, Arcsin, Arccos, Arctan, Sin, Cos, Tan, SquareRoot, Square, Reciprocal, Power,
-  // K operations.
-  DegreesMinutesToDegrees, AlwaysError, DegreesMinutesSecondsToDegrees, Unassigned, DegreesToDegreesMinutesSeconds,
-  Absolute, Sign, DegreesToDegreesMinutes, IntegerPart, FractionPart, Maximum, BitOr, BitAnd, BitXor, BitNot, Random,
-  // Extensions.
-  BxToX, Number, Input, YToX, Round, Output, Check,
-  // Direct registers and control flow.
-  Store, StoreOperand, Recall, RecallOperand, Stop, Jump, Return, Call, NoOperation,
-  UnlessNonZero, UnlessNotNegative, UnlessNegative, UnlessZero, Loop,
-  // Indirect addressing, and the high codes.
-  IndirectUnlessNonZero, IndirectUnlessNotNegative, IndirectUnlessNegative, IndirectUnlessZero,
-  IndirectJump, IndirectCall, IndirectStore, IndirectRecall, HighUnassigned,
-  // Pairs: a recall (60-6E, D0-DF) and the arithmetic code after it, a store (40-4E, B0-BF)
-  // and the loop code after it.
-  RecallAdd, RecallSubtract, RecallMultiply, RecallDivide, StoreLoop,
-  IndirectRecallAdd, IndirectRecallSubtract, IndirectRecallMultiply, IndirectRecallDivide, IndirectStoreLoop,
-  // A store into Rn (40-4E) and the loop code after it, where the loop jumps back to a
-  // recall of the same Rn (and counts another register): the recall after the jump takes
-  // the value from X, which it equals, instead of from memory. Three codes.
-  StoreLoopRecall,
-  Count
-};
 
 struct Cell {
   Op op;                    // what the unwatched loop runs here: a pair, or the code alone

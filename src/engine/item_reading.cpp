@@ -76,7 +76,9 @@ std::optional<long double> read_short_entry(std::string_view text) {
   return static_cast<long double>(digits) / scale;
 }
 
-std::optional<std::uint32_t> hex_value(std::string_view s) {
+// A text of upper-case hexadecimal digits and nothing else, within 32 bits; nothing for
+// any other text, an empty one too.
+std::optional<std::uint32_t> hex_digits_only(std::string_view s) {
   if (s.empty()) return std::nullopt;
   std::uint64_t value = 0;
   for (char c : s) {
@@ -126,7 +128,7 @@ long double read_entry_text(std::string_view text) {
 }
 
 std::uint16_t read_program_code(std::string_view item) {
-  const auto value = hex_value(upper_latin(item));
+  const auto value = hex_digits_only(upper_latin(item));
   return value ? static_cast<std::uint16_t>(*value) : kNoOperationCode;
 }
 
@@ -141,9 +143,9 @@ std::uint16_t read_program_operand(std::string_view item) {
   }
   std::optional<std::uint32_t> value;
   if (rest.starts_with('$') || rest.starts_with('X')) {
-    value = hex_value(rest.substr(1));
+    value = hex_digits_only(rest.substr(1));
   } else if (rest.starts_with("0X")) {
-    value = hex_value(rest.substr(2));
+    value = hex_digits_only(rest.substr(2));
   } else {
     value = decimal_value(rest, negative);
   }

@@ -18,20 +18,17 @@ template <typename State>
   --c.left;
 }
 
-// Whether a pair's arithmetic divides, by the value recalled.
-template <auto Of>
-inline constexpr bool kDivides = false;
-template <>
-inline constexpr bool kDivides<over> = true;
-
-// A recall of `value` and the arithmetic code after it, which computes `Of` (plus, minus,
-// times or over) from Y and X. The lift of the recall and the drop of the arithmetic
-// cancel: X = X op value, Bx = value, T = Z, and Y and Z stay.
-// A value the recall must stop on, or a division by zero, takes the recall alone: the
-// arithmetic code then runs as the next cell, on its own.
-template <bool Checked, auto Of, typename State>
+// A recall of `value` and the arithmetic code after it, which runs `Arithmetic` and
+// computes `Of` (plus, minus, times or over) from Y and X. The lift of the recall and the
+// drop of the arithmetic cancel: X = X op value, Bx = value, T = Z, and Y and Z stay.
+// A value the recall must stop on takes the recall alone, and so does a value that makes
+// the arithmetic fail of its own (the code table tells which can: of the four only the
+// division, by zero): the arithmetic code then runs as the next cell, on its own, and
+// stops the run with its own cause at its own step.
+template <bool Checked, Op Arithmetic, auto Of, typename State>
 [[gnu::always_inline]] inline Flow recalled_and(State& c, long double value) {
-  if ((Checked && !in_range(value)) || (kDivides<Of> && value == 0)) [[unlikely]] return recall_value<Checked>(c, value);
+  constexpr bool kMayFail = can_fail(Arithmetic);
+  if ((Checked && !in_range(value)) || (kMayFail && value == 0)) [[unlikely]] return recall_value<Checked>(c, value);
   c.close_entry();
   second_code(c);
   const long double result = Of(c.x, value);
@@ -40,14 +37,14 @@ template <bool Checked, auto Of, typename State>
   return c.set_x(result);
 }
 
-template <bool Checked, auto Of, typename State>
+template <bool Checked, Op Arithmetic, auto Of, typename State>
 [[gnu::always_inline]] inline Flow recall_and(State& c, unsigned r) {
-  return recalled_and<Checked, Of>(c, c.m.reg[r]);
+  return recalled_and<Checked, Arithmetic, Of>(c, c.m.reg[r]);
 }
 
-template <bool Checked, auto Of, typename State>
+template <bool Checked, Op Arithmetic, auto Of, typename State>
 [[gnu::always_inline]] inline Flow indirect_recall_and(State& c, Address a) {
-  return recalled_and<Checked, Of>(c, c.m.reg[indirect_register<Checked>(c, a)]);
+  return recalled_and<Checked, Arithmetic, Of>(c, c.m.reg[indirect_register<Checked>(c, a)]);
 }
 
 // A store into Rn (direct, or indirect with register digit n) and the loop code after it.

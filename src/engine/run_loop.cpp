@@ -44,7 +44,7 @@ struct Watched {
     if (!watch.on_code) return;
     const std::uint16_t code = m.program[step];
     ExecutedCode executed{step, code, std::nullopt};
-    if (operand_of(code) != Operand::None) executed.operand = m.program[step + 1u];
+    if (code_row(code).operand.run != Operand::None) executed.operand = m.program[step + 1u];
     watch.on_code(executed, m);
   }
 };
@@ -54,8 +54,10 @@ struct Watched {
   return {cell.digit, static_cast<std::int16_t>(cell.operand)};
 }
 
-// Where every operation is executed. The step counter already points past the code; an
-// operation that jumps overwrites it, a two-cell code that goes on skips its operand.
+// Where every operation is executed: each Op of the code table (code_table.h) and of the
+// decoder's pairs to its handler in ops_*.h. The step counter already points past the
+// code; an operation that jumps overwrites it, a two-cell code that goes on skips its
+// operand.
 template <typename Way>
 [[gnu::always_inline]] inline Flow run_op(typename Way::State& c, const Cell& cell, Op op) {
   using namespace ops;
@@ -150,16 +152,16 @@ template <typename Way>
     case Op::HighUnassigned: return high_unassigned(c);
 
     // Pairs.
-    case Op::RecallAdd: return recall_and<kChecked, plus>(c, cell.operand);
-    case Op::RecallSubtract: return recall_and<kChecked, minus>(c, cell.operand);
-    case Op::RecallMultiply: return recall_and<kChecked, times>(c, cell.operand);
-    case Op::RecallDivide: return recall_and<kChecked, over>(c, cell.operand);
+    case Op::RecallAdd: return recall_and<kChecked, Op::Add, plus>(c, cell.operand);
+    case Op::RecallSubtract: return recall_and<kChecked, Op::Subtract, minus>(c, cell.operand);
+    case Op::RecallMultiply: return recall_and<kChecked, Op::Multiply, times>(c, cell.operand);
+    case Op::RecallDivide: return recall_and<kChecked, Op::Divide, over>(c, cell.operand);
     case Op::StoreLoop: return store_and_loop(c, cell.operand, cell.second, cell.target);
     case Op::StoreLoopRecall: return store_loop_and_recall(c, cell.operand, cell.second, cell.target);
-    case Op::IndirectRecallAdd: return indirect_recall_and<kChecked, plus>(c, address_of(cell));
-    case Op::IndirectRecallSubtract: return indirect_recall_and<kChecked, minus>(c, address_of(cell));
-    case Op::IndirectRecallMultiply: return indirect_recall_and<kChecked, times>(c, address_of(cell));
-    case Op::IndirectRecallDivide: return indirect_recall_and<kChecked, over>(c, address_of(cell));
+    case Op::IndirectRecallAdd: return indirect_recall_and<kChecked, Op::Add, plus>(c, address_of(cell));
+    case Op::IndirectRecallSubtract: return indirect_recall_and<kChecked, Op::Subtract, minus>(c, address_of(cell));
+    case Op::IndirectRecallMultiply: return indirect_recall_and<kChecked, Op::Multiply, times>(c, address_of(cell));
+    case Op::IndirectRecallDivide: return indirect_recall_and<kChecked, Op::Divide, over>(c, address_of(cell));
     case Op::IndirectStoreLoop: return indirect_store_and_loop<kChecked>(c, address_of(cell), cell.second, cell.target);
 
     case Op::Count: break;

@@ -15,9 +15,9 @@ namespace mk61x {
 struct ExecutedCode {
   std::uint16_t step;  // where the code stands (not where the step counter moved on to)
   std::uint16_t code;
-  // The cell after the code, for the codes that use it as an operand when they run (those
-  // with an operand kind, operand_of(code) != Operand::None: 4F, 51, 53, 57-5E, 6F). The
-  // cell after 7F, 8F, ... EF is executed as a code of its own and shows as one.
+  // The cell after the code, for the codes that use it as an operand when they run (the
+  // run's operand column of the code table). The cell after 7F, 8F, ... EF is executed as
+  // a code of its own and shows as one.
   std::optional<std::uint16_t> operand;
 };
 

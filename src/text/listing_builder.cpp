@@ -52,7 +52,7 @@ std::optional<std::string> step_line(const std::string& text, int step, const Li
     return line;
   }
   const unsigned code = leading_hex_code(operand_text);
-  if (operand_of(code) != Operand::None) operand_pending = true;
+  if (code_row(code).operand.listing) operand_pending = true;
   if (code >= kNoEntry) return std::nullopt;
   line += table.entry(code);
   return line;

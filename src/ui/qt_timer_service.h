@@ -1,7 +1,7 @@
 #pragma once
-// The assembler's one-shot timers on the window's thread: each is a single-shot QTimer, so
+// The program store's one-shot timers on the window's thread: each is a single-shot QTimer, so
 // its expiry arrives as a message and never interrupts a running handler.
-#include "asm/timer.h"
+#include "calculator/timer_service.h"
 
 namespace mk61x::ui {
 

@@ -118,7 +118,7 @@ TEST(EveryCode, ItsListingIsWarnedWhereStoringItAgainChangesAStep) {
   std::vector<std::string> program;
   for (std::uint32_t code = 0; code <= 0xFF; ++code) {
     program.push_back(hex_text(code));
-    if (operand_of(code) != Operand::None) program.push_back("07");
+    if (code_row(code).operand.listing) program.push_back("07");
   }
   for (const ListingOptions& form : storable_forms()) {
     const Refetched again = refetch(program, form);

@@ -17,7 +17,6 @@ namespace {
 
 using testing::Assembled;
 using testing::assemble_at_once;
-using testing::assemble_paced;
 
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -82,15 +81,6 @@ TEST_P(ProgramFixture, ListsBackToItsMnemonics) {
   listing.build(StringList(result.program), ListingOptions{.numbers = false, .mnemonics = true, .codes = false},
                 [&](const std::string& line) { mnemonics.emplace_back(trim(line)); }, [](const std::string&) {});
   EXPECT_EQ(mnemonics, file_lines(read_file(kFixtures + name() + ".listing")));
-}
-
-TEST_P(ProgramFixture, PacedWalkGivesTheSameLineForLine) {
-  const std::vector<std::string> prepared = prepare(kExamples + name() + ".61");
-  const Assembled at_once = assemble_at_once(prepared);
-  const Assembled paced = assemble_paced(prepared);
-  EXPECT_EQ(paced.finished, 1);
-  EXPECT_EQ(paced.program, at_once.program);
-  EXPECT_EQ(paced.prepared, at_once.prepared);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramFixture,

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "asm/manual_clock.h"
+#include "asm/assembler.h"
 #include "stored_text.h"
 #include "test_support.h"
 
@@ -133,12 +133,12 @@ TEST(TextCheckOrder, TheWindowChecksTheLinesBeforeItsWalkRewritesThem) {
   const std::vector<TextWarning> before = check_program_text(text, table);
   ASSERT_EQ(warned(before), (Warned{{5, "no_key_zero"}}));
 
-  ManualClock clock;
   StringList program;
-  Assembler assembler(text.prepared_lines(), program, clock);
-  assembler.assemble();
+  Assembler assembler(text.prepared_lines(), program);
+  assembler.start();
   EXPECT_EQ(check_program_text(text, assembler.alias_table()), before);
-  clock.run_until_idle();
+  while (assembler.walking()) assembler.step();
+  assembler.finish();
   EXPECT_EQ(*text.prepared_lines().get(3), "0");
   EXPECT_NE(check_program_text(text, table), before) << "\"0\" now answers to the later label in letters";
 }

@@ -43,6 +43,10 @@ std::vector<Case> cases() {
   return {
       {"1 ВП .", items("01 0C 0A 50"), {}, PointInExponent, 2, 0x0A},
       {"5 В↑ Cx :", items("05 0E 0D 13 50"), {}, DivisionByZero, 3, 0x13},
+      // A recall and the division after it run as one pair, which leaves a zero divisor to
+      // the division alone.
+      {"5 П-x0 : with R0 = 0", items("05 60 13 50"), {}, DivisionByZero, 2, 0x13},
+      {"5 KП-x7 : with R7 = 0", items("05 D7 13 50"), {}, DivisionByZero, 2, 0x13},
       {"10^301", items("03 00 01 15 50"), {}, PowerOfTenTooLarge, 3, 0x15},
       {"e^700", items("07 00 00 16 50"), {}, PowerOfETooLarge, 3, 0x16},
       {"lg 0", items("0D 17 50"), {}, LgNotPositive, 1, 0x17},
@@ -88,6 +92,10 @@ TEST(ErrorPlace, EveryCauseWithItsStepAndCode) {
       EXPECT_EQ(error_cause_id(r.error->cause), error_cause_id(c.cause)) << what;
       EXPECT_EQ(r.error->step, c.step) << what;
       EXPECT_EQ(r.error->code, c.code) << what;
+      // The code table knows every code that fails of its own.
+      if (c.cause != ErrorCause::Overflow && c.cause != ErrorCause::NotANumber) {
+        EXPECT_TRUE(code_row(c.code).can_fail) << what;
+      }
       EXPECT_EQ(h.engine.last_report().error, r.error) << what;
       EXPECT_FALSE(r.break_step) << what;
     }

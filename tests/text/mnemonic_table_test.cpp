@@ -7,6 +7,8 @@
 #include <string>
 
 #include "base/resources.h"
+#include "base/text_rules.h"
+#include "engine/code_table.h"
 #include "test_support.h"
 
 namespace mk61x {
@@ -101,6 +103,47 @@ TEST(MnemonicTable, AlphabetsOfTheLookAlikeLetters) {
   EXPECT_EQ(table.entry(0x0D), " Cx   ");
   EXPECT_EQ(table.entry(0x50).substr(0, 2), " C");
   EXPECT_EQ(table.entry(0x54).substr(0, 1), "K");
+}
+
+// "0"-"9" and "a"-"e", as the listing names R0 to R14.
+std::string register_name(unsigned r) { return std::string(1, static_cast<char>(r < 10 ? '0' + r : 'a' + r - 10)); }
+
+bool register_family(Op op) {
+  return op == Op::Store || op == Op::Recall || (op >= Op::IndirectUnlessNonZero && op <= Op::IndirectRecall);
+}
+
+// What the code table says of a code shows in its mnemonic: "?" for the codes with no
+// operation of their own and for those loaded as two-cell codes that the listing does not
+// name; the digit of 00-09; the loop register of FL0-FL3; a register family's register
+// after one stem for the whole family; and the direct register codes spelled as the code
+// that takes the register as its operand, with the register after it.
+TEST(MnemonicTable, ResourceAgreesWithTheCodeTable) {
+  const MnemonicTable table;
+  std::map<Op, std::string> stems;
+  std::map<Op, std::string> operand_codes;  // the mnemonic of each code with a register operand
+  for (unsigned code = 0; code < kCodeTable.size(); ++code) {
+    const CodeRow& row = kCodeTable[code];
+    const std::string mnemonic(trim(table.entry(code)));
+    const bool named = row.op != Op::Unassigned && row.op != Op::HighUnassigned &&
+                       (row.operand.listing || !row.operand.loader);
+    EXPECT_EQ(mnemonic != "?", named) << std::hex << "code 0x" << code << ": " << mnemonic;
+    if (!named) continue;
+    if (row.op == Op::Digit) {
+      EXPECT_EQ(mnemonic, register_name(row.digit)) << std::hex << "code 0x" << code;
+    }
+    if (row.op == Op::Loop) {
+      EXPECT_EQ(mnemonic, "FL" + register_name(row.digit)) << std::hex << "code 0x" << code;
+    }
+    if (row.operand.listing && row.operand.assembler == Operand::Register) operand_codes[row.op] = mnemonic;
+    if (!register_family(row.op)) continue;
+    const std::string name = register_name(row.digit);
+    ASSERT_TRUE(mnemonic.ends_with(name)) << std::hex << "code 0x" << code << ": " << mnemonic;
+    const std::string stem = mnemonic.substr(0, mnemonic.size() - name.size());
+    EXPECT_EQ(stems.emplace(row.op, stem).first->second, stem) << std::hex << "code 0x" << code;
+  }
+  EXPECT_EQ(stems.size(), 10u);
+  EXPECT_EQ(operand_codes[Op::StoreOperand], stems[Op::Store]);
+  EXPECT_EQ(operand_codes[Op::RecallOperand], stems[Op::Recall]);
 }
 
 TEST(MnemonicTable, ResourceTextHasNoLineEndAfterTheLastEntry) {

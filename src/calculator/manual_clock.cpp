@@ -1,4 +1,4 @@
-#include "asm/manual_clock.h"
+#include "calculator/manual_clock.h"
 
 #include <algorithm>
 #include <utility>

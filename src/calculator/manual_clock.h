@@ -1,11 +1,11 @@
 #pragma once
-// A TimerService whose time moves only when asked: tests step the assembler's walk tick by
-// tick, and the headless runner fires every expiry at once. The clock must outlive its timers.
+// A TimerService whose time moves only when asked: tests step the paced program store's walk
+// tick by tick, or fire every expiry at once. The clock must outlive its timers.
 #include <chrono>
 #include <cstdint>
 #include <vector>
 
-#include "asm/timer.h"
+#include "calculator/timer_service.h"
 
 namespace mk61x {
 

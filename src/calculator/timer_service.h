@@ -1,7 +1,7 @@
 #pragma once
-// One-shot timers as the core needs them: the assembler paces its walk with them. The window
-// backs them with toolkit timers whose ticks arrive on its own thread; tests and the headless
-// runner back them with a ManualClock whose expiries are fired by hand.
+// One-shot timers as the calculator needs them: the paced program store walks the
+// assembler's lines on them. The window backs them with toolkit timers whose ticks arrive on
+// its own thread; tests back them with a ManualClock whose expiries are fired by hand.
 #include <chrono>
 #include <functional>
 #include <memory>

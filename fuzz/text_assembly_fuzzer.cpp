@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "asm/assembler.h"
-#include "asm/text_check.h"
+#include "asm/program_check.h"
 #include "calculator/calculator.h"
 #include "fuzz_support.h"
 #include "text/text_preprocessor.h"

@@ -4,7 +4,7 @@
 #include <queue>
 
 #include "base/resources.h"
-#include "base/text_rules.h"
+#include "base/string_rules.h"
 
 namespace mk61x {
 

@@ -1,7 +1,7 @@
 #include "asm/label_list.h"
 
-#include "asm/line_text.h"
-#include "base/text_rules.h"
+#include "asm/prepared_line.h"
+#include "base/string_rules.h"
 
 namespace mk61x {
 

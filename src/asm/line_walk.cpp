@@ -1,7 +1,7 @@
 #include "asm/line_walk.h"
 
-#include "asm/line_text.h"
-#include "base/text_rules.h"
+#include "asm/prepared_line.h"
+#include "base/string_rules.h"
 #include "engine/code_table.h"
 
 namespace mk61x {

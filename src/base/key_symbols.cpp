@@ -4,7 +4,7 @@
 #include <array>
 
 #include "base/look_alikes.h"
-#include "base/text_rules.h"
+#include "base/string_rules.h"
 
 namespace mk61x {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "base/decimal_digits.h"
-#include "base/text_rules.h"
+#include "base/string_rules.h"
 
 namespace mk61x {
 

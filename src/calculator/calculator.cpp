@@ -4,10 +4,10 @@
 
 #include "asm/alias_table.h"
 #include "asm/assembler.h"
-#include "asm/text_check.h"
+#include "asm/program_check.h"
 #include "base/list_object.h"
 #include "base/number_text.h"
-#include "base/text_rules.h"
+#include "base/string_rules.h"
 #include "calculator/calculator_core.h"
 #include "calculator/warnings_of.h"
 #include "engine/code_table.h"

@@ -72,8 +72,8 @@ class FileBytes {
 
   std::string_view text() const { return text_; }
 
-  FileText lines() const {
-    FileText result;
+  FileLines lines() const {
+    FileLines result;
     result.encoding = encoding_;
     for_each_line(text_, [&](std::string_view line) { result.lines.emplace_back(line); });
     result.unmapped_by_line.assign(result.lines.size(), 0);
@@ -104,10 +104,10 @@ class FileBytes {
 
 }  // namespace
 
-FileText decode_file_text(std::string_view bytes) { return FileBytes(bytes).lines(); }
+FileLines decode_file_lines(std::string_view bytes) { return FileBytes(bytes).lines(); }
 
-FileReadResult read_text_file(const std::filesystem::path& path) {
-  FileReadResult result;
+FileRead read_file_lines(const std::filesystem::path& path) {
+  FileRead result;
   std::error_code ec;
   const auto status = std::filesystem::status(path, ec);
   if (ec || !std::filesystem::exists(status)) {
@@ -123,10 +123,10 @@ FileReadResult read_text_file(const std::filesystem::path& path) {
     result.error = "cannot be opened for reading";
     return result;
   }
-  return read_text(in);
+  return read_stream_lines(in);
 }
 
-FileReadResult read_text(std::istream& in) {
+FileRead read_stream_lines(std::istream& in) {
   // Read up to one byte past the limit: a file that grows meanwhile, or a device, is refused
   // too. In pieces, so that a short text costs no 16 MB buffer.
   constexpr std::size_t kPiece = 64 * 1024;
@@ -140,15 +140,15 @@ FileReadResult read_text(std::istream& in) {
     if (!in) break;
   }
   if (in.bad()) {
-    FileReadResult result;
+    FileRead result;
     result.error = "cannot be read";
     return result;
   }
-  return read_text_bytes(bytes);
+  return read_byte_lines(bytes);
 }
 
-FileReadResult read_text_bytes(std::string_view bytes) {
-  FileReadResult result;
+FileRead read_byte_lines(std::string_view bytes) {
+  FileRead result;
   if (bytes.size() > kMaxTextFileSize) {
     result.error = "is larger than 16 MB";
     return result;
@@ -165,7 +165,7 @@ FileReadResult read_text_bytes(std::string_view bytes) {
   return result;
 }
 
-std::string encode_file_text(const std::vector<std::string>& lines) {
+std::string encode_file_lines(const std::vector<std::string>& lines) {
   std::string out;
   for (const std::string& line : lines) {
     out += line;
@@ -174,7 +174,7 @@ std::string encode_file_text(const std::vector<std::string>& lines) {
   return out;
 }
 
-std::vector<Warning> with_nul_byte_warning(std::vector<Warning> warnings, const FileText& text) {
+std::vector<Warning> with_nul_byte_warning(std::vector<Warning> warnings, const FileLines& text) {
   // No line read lies past the NUL's, so the warnings stay in the order of their lines.
   if (text.nul) {
     std::vector<Warning> nul = warnings_of({make_warning(text.nul->line, WarningKind::NulByte,

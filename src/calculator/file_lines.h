@@ -38,7 +38,7 @@ struct NulByte {
   std::size_t bytes_not_read;  // from the NUL to the end of the file
 };
 
-struct FileText {
+struct FileLines {
   std::vector<std::string> lines;  // cp1251
   FileEncoding encoding = FileEncoding::Cp1251;
   // Unicode characters cp1251 cannot hold, each read as cp1251::kNoFormChar: in all, and line
@@ -49,28 +49,28 @@ struct FileText {
 };
 
 // The lines of file bytes, as above.
-FileText decode_file_text(std::string_view bytes);
+FileLines decode_file_lines(std::string_view bytes);
 
-struct FileReadResult {
+struct FileRead {
   bool ok = false;
   std::string error;  // why the file could not be read, for a message naming the file
-  FileText text;
+  FileLines text;
 };
 
-FileReadResult read_text_file(const std::filesystem::path& path);
+FileRead read_file_lines(const std::filesystem::path& path);
 // The same from a stream that is read to its end (standard input).
-FileReadResult read_text(std::istream& in);
+FileRead read_stream_lines(std::istream& in);
 // The same from a file's bytes, read by the caller: up to one byte past kMaxTextFileSize, so
 // that a larger file is refused.
-FileReadResult read_text_bytes(std::string_view bytes);
+FileRead read_byte_lines(std::string_view bytes);
 
 // The program's own file format: every line followed by CR LF, cp1251.
-std::string encode_file_text(const std::vector<std::string>& lines);
+std::string encode_file_lines(const std::vector<std::string>& lines);
 
 // `warnings` (a file's, in the order of their lines), followed by the NUL's when the text had
 // one: a NUL ends what is read, the rest is neither run nor stored, and the warning on its line,
 // with its offset, says so, so that the cut is never silent.
-std::vector<Warning> with_nul_byte_warning(std::vector<Warning> warnings, const FileText& text);
+std::vector<Warning> with_nul_byte_warning(std::vector<Warning> warnings, const FileLines& text);
 
 // The lines of a program or register editor after a file is loaded into it, for a face that
 // has no editor of its own (the terminal) and must store what the window would store: the

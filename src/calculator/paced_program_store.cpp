@@ -2,7 +2,7 @@
 
 #include "asm/alias_table.h"
 #include "asm/assembler.h"
-#include "asm/text_check.h"
+#include "asm/program_check.h"
 #include "calculator/calculator_core.h"
 #include "calculator/warnings_of.h"
 

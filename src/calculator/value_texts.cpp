@@ -1,9 +1,9 @@
 #include "calculator/value_texts.h"
 
-#include "asm/line_text.h"
+#include "asm/prepared_line.h"
 #include "base/number_text.h"
 #include "base/resources.h"
-#include "base/text_rules.h"
+#include "base/string_rules.h"
 #include "engine/register_text.h"
 #include "text/register_listing_builder.h"
 

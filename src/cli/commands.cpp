@@ -20,8 +20,8 @@ namespace mk61x::cli {
 namespace {
 
 // A file's text, or nothing after its message is on stderr.
-std::optional<FileText> read_text(const std::string& name) {
-  FileReadResult result = read_source(name);
+std::optional<FileLines> read_file(const std::string& name) {
+  FileRead result = read_source(name);
   if (!result.ok) {
     std::cerr << read_failure_message(name, result) << '\n';
     return std::nullopt;
@@ -49,7 +49,7 @@ bool accept_warnings(const std::string& name, const std::vector<Warning>& warnin
 // through the window's program transfer. Its warnings, or nothing when the program cannot
 // be taken (its message is on stderr then).
 std::optional<std::vector<Warning>> load_program(Calculator& calculator, const CliOptions& options) {
-  std::optional<FileText> text = read_text(options.file);
+  std::optional<FileLines> text = read_file(options.file);
   if (!text) return std::nullopt;
   std::vector<Warning> warnings;
   if (options.hex) {
@@ -70,7 +70,7 @@ std::optional<std::vector<Warning>> load_program(Calculator& calculator, const C
 }
 
 bool load_registers(Calculator& calculator, const std::string& name, const CliOptions& options) {
-  std::optional<FileText> text = read_text(name);
+  std::optional<FileLines> text = read_file(name);
   if (!text) return false;
   std::vector<Warning> warnings =
       calculator.store_registers(editor_lines_after_loading(std::move(text->lines)), text->unmapped_by_line);

@@ -9,12 +9,12 @@ namespace mk61x::cli {
 
 inline constexpr std::string_view kStandardInput = "-";
 
-FileReadResult read_source(const std::string& name);
+FileRead read_source(const std::string& name);
 
 // How messages name FILE: its name, or "standard input" for "-".
 std::string shown_name(const std::string& name);
 
 // The stderr line for a file that cannot be read: the file and the reason.
-std::string read_failure_message(const std::string& name, const FileReadResult& result);
+std::string read_failure_message(const std::string& name, const FileRead& result);
 
 }  // namespace mk61x::cli

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/code_table.h"
-#include "base/text_rules.h"
+#include "base/string_rules.h"
 
 namespace mk61x {
 namespace {

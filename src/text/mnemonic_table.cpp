@@ -1,7 +1,7 @@
 #include "text/mnemonic_table.h"
 
 #include "base/resources.h"
-#include "base/text_rules.h"
+#include "base/string_rules.h"
 
 namespace mk61x {
 

@@ -1,7 +1,7 @@
 #include "text/register_listing_builder.h"
 
 #include "base/number_text.h"
-#include "base/text_rules.h"
+#include "base/string_rules.h"
 
 namespace mk61x {
 

@@ -1,6 +1,6 @@
 #include "text/text_preprocessor.h"
 
-#include "base/text_rules.h"
+#include "base/string_rules.h"
 
 namespace mk61x {
 namespace {

@@ -29,7 +29,7 @@ QString shown_name(const QString& file_name) { return QDir::toNativeSeparators(f
 
 // What the user is told of a file that loaded: the characters the code page lacks, and a
 // NUL that ended the text.
-QString loaded_message(const QString& file_name, const FileText& text) {
+QString loaded_message(const QString& file_name, const FileLines& text) {
   QStringList told;
   if (text.unmapped != 0) {
     told << editor_file::tr("%1: %n character(s) that Windows-1251 cannot hold were read as \"\u00A4\".", nullptr,
@@ -51,7 +51,7 @@ QString loaded_message(const QString& file_name, const FileText& text) {
 
 QString load_file_into(QPlainTextEdit& editor, const QString& file_name, PartlyReadFiles* partly_read) {
   const RegularFileRead read = read_regular_file(file_name);
-  const FileReadResult& result = read.result;
+  const FileRead& result = read.result;
   if (!result.ok) {
     return editor_file::tr("%1: %2.\n\nNothing was loaded; the editor is as it was.")
         .arg(shown_name(file_name), core_text(result.error));
@@ -83,7 +83,7 @@ QString save_editor_to(const QPlainTextEdit& editor, const QString& file_name) {
     unmapped += encoded.unmapped;
     lines.push_back(std::move(encoded.text));
   }
-  const FileWrite written = write_file(file_name, QByteArray::fromStdString(encode_file_text(lines)));
+  const FileWrite written = write_file(file_name, QByteArray::fromStdString(encode_file_lines(lines)));
   if (written.end != FileWrite::End::Written) return write_failure_message(file_name, written);
   if (unmapped == 0) return {};
   return editor_file::tr("%1: %n character(s) that Windows-1251 cannot hold were saved as \"\u00A4\".", nullptr,

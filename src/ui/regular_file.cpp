@@ -78,7 +78,7 @@ RegularFileRead read_regular_file(const QString& file_name) {
   if (!S_ISREG(status.st_mode)) return refused(refusal_of(status.st_mode));
   const std::optional<std::string> bytes = bytes_of(file.fd());
   if (!bytes) return refused("cannot be read");
-  return {read_text_bytes(*bytes), identity_from(status)};
+  return {read_byte_lines(*bytes), identity_from(status)};
 }
 
 std::optional<FileIdentity> identity_of(const QString& file_name) {

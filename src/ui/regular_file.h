@@ -21,7 +21,7 @@ struct FileIdentity {
 };
 
 struct RegularFileRead {
-  FileReadResult result;  // error: an identifier core_text() words, as the core's reader gives
+  FileRead result;  // error: an identifier core_text() words, as the core's reader gives
   FileIdentity identity;  // set when the file was read
 };
 

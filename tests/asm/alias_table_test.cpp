@@ -9,7 +9,7 @@
 #include "reference_lookup.h"
 #include "base/resources.h"
 #include "test_support.h"
-#include "base/text_rules.h"
+#include "base/string_rules.h"
 
 namespace mk61x {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "asm/line_text.h"
+#include "asm/prepared_line.h"
 #include "engine/code_table.h"
 #include "stored_text.h"
 #include "test_support.h"

@@ -10,7 +10,7 @@
 #include "base/cp1251.h"
 #include "text/listing_builder.h"
 #include "text/text_preprocessor.h"
-#include "base/text_rules.h"
+#include "base/string_rules.h"
 
 namespace mk61x {
 namespace {

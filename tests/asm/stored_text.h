@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "asm/assembler.h"
-#include "asm/text_check.h"
+#include "asm/program_check.h"
 #include "calculator/file_lines.h"
 #include "text/text_preprocessor.h"
 
@@ -31,7 +31,7 @@ inline Stored store_lines(const std::vector<std::string>& lines, std::span<const
 }
 
 inline Stored store_file(std::string_view bytes) {
-  const FileText file = decode_file_text(bytes);
+  const FileLines file = decode_file_lines(bytes);
   return store_lines(file.lines, file.unmapped_by_line);
 }
 

@@ -47,7 +47,7 @@ TEST(TextFile, LineEndsAndEncodings) {
       {std::string("\xFF\xFE" "5\0" "\0" "1", 6), {"5\xA4"}, kUtf16},  // half a unit of NUL is none
   };
   for (const auto& c : cases) {
-    const FileText t = decode_file_text(c.bytes);
+    const FileLines t = decode_file_lines(c.bytes);
     EXPECT_EQ(t.lines, c.lines) << testing::utf8(c.bytes);
     EXPECT_EQ(t.encoding, c.encoding) << testing::utf8(c.bytes);
   }
@@ -67,22 +67,22 @@ TEST(TextFile, ANulEndsTheTextAndIsToldWhere) {
       {std::string("\xFE\xFF\0" "1\0\0", 6), 1, {4, 1, 2}},
   };
   for (const Case& c : cases) {
-    const FileText text = decode_file_text(c.bytes);
+    const FileLines text = decode_file_lines(c.bytes);
     EXPECT_EQ(text.lines.size(), c.lines) << testing::utf8(c.bytes);
     ASSERT_TRUE(text.nul) << testing::utf8(c.bytes);
     EXPECT_EQ(text.nul->offset, c.nul.offset) << testing::utf8(c.bytes);
     EXPECT_EQ(text.nul->line, c.nul.line) << testing::utf8(c.bytes);
     EXPECT_EQ(text.nul->bytes_not_read, c.nul.bytes_not_read) << testing::utf8(c.bytes);
   }
-  EXPECT_FALSE(decode_file_text("51\r\n10\r\n").nul);
-  EXPECT_FALSE(decode_file_text(std::string("\xFF\xFE" "5\0\0" "1", 6)).nul);
+  EXPECT_FALSE(decode_file_lines("51\r\n10\r\n").nul);
+  EXPECT_FALSE(decode_file_lines(std::string("\xFF\xFE" "5\0\0" "1", 6)).nul);
 }
 
 // UTF-16 halves of no surrogate pair and an odd last byte are characters without a cp1251
 // form; a pair is one character.
 TEST(TextFile, BrokenUtf16IsCountedAsCharactersWithoutAForm) {
   // 1, a lone lead surrogate, 2, a pair (U+1F600), a lone trail surrogate, an odd byte.
-  const FileText text = decode_file_text(std::string("\xFF\xFE" "1\0\x3D\xD8" "2\0\x3D\xD8\x00\xDE\x00\xDE" "x", 15));
+  const FileLines text = decode_file_lines(std::string("\xFF\xFE" "1\0\x3D\xD8" "2\0\x3D\xD8\x00\xDE\x00\xDE" "x", 15));
   EXPECT_EQ(text.lines, Lines{"1\xA4" "2\xA4\xA4\xA4"});
   EXPECT_EQ(text.unmapped, 4u);
 }
@@ -90,35 +90,35 @@ TEST(TextFile, BrokenUtf16IsCountedAsCharactersWithoutAForm) {
 // Characters cp1251 cannot hold are counted in all and line by line, for the warnings that
 // name their lines; the mark after a signature that the rest breaks shows where bytes were lost.
 TEST(TextFile, CharactersWithoutACp1251FormAreCountedByLine) {
-  const FileText text = decode_file_text("a\n\xE4\xB8\xAD" "b\xE4\xB8\xAD\r\nc\n");  // a, 中b中, c
+  const FileLines text = decode_file_lines("a\n\xE4\xB8\xAD" "b\xE4\xB8\xAD\r\nc\n");  // a, 中b中, c
   EXPECT_EQ(text.lines, (Lines{"a", "\xA4" "b\xA4", "c"}));
   EXPECT_EQ(text.unmapped, 2u);
   EXPECT_EQ(text.unmapped_by_line, (std::vector<std::size_t>{0, 2, 0}));
 
-  const FileText marked = decode_file_text("\xEF\xBB\xBF\xC8\xCF\n");  // cp1251 «ИП» after the mark
+  const FileLines marked = decode_file_lines("\xEF\xBB\xBF\xC8\xCF\n");  // cp1251 «ИП» after the mark
   EXPECT_EQ(marked.lines, Lines{"\xA4\xA4"});
   EXPECT_EQ(marked.unmapped_by_line, std::vector<std::size_t>{2});
-  EXPECT_EQ(decode_file_text(cp("x-П0\r\n")).unmapped_by_line, std::vector<std::size_t>{0});
+  EXPECT_EQ(decode_file_lines(cp("x-П0\r\n")).unmapped_by_line, std::vector<std::size_t>{0});
 }
 
 TEST(TextFile, WritingUsesCrLfAfterEveryLine) {
-  EXPECT_EQ(encode_file_text({"51", "10"}), "51\r\n10\r\n");
-  EXPECT_EQ(encode_file_text({}), "");
+  EXPECT_EQ(encode_file_lines({"51", "10"}), "51\r\n10\r\n");
+  EXPECT_EQ(encode_file_lines({}), "");
   const Lines lines = {cp("ИП0"), "", "x"};
-  EXPECT_EQ(decode_file_text(encode_file_text(lines)).lines, lines);
+  EXPECT_EQ(decode_file_lines(encode_file_lines(lines)).lines, lines);
 }
 
 TEST(TextFile, ReadingRefusesWhatIsNoReadableFile) {
-  const auto dir = std::filesystem::temp_directory_path() / ("mk61x_text_file_test_" + std::to_string(getpid()));
+  const auto dir = std::filesystem::temp_directory_path() / ("mk61x_file_lines_test_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
-  EXPECT_EQ(read_text_file(dir / "missing").error, "no such file");
-  EXPECT_EQ(read_text_file(dir).error, "is a directory");
+  EXPECT_EQ(read_file_lines(dir / "missing").error, "no such file");
+  EXPECT_EQ(read_file_lines(dir).error, "is a directory");
   {
     std::ofstream big(dir / "big", std::ios::binary);
     big.seekp(static_cast<std::streamoff>(kMaxTextFileSize));
     big.put('x');
   }
-  EXPECT_EQ(read_text_file(dir / "big").error, "is larger than 16 MB");
+  EXPECT_EQ(read_file_lines(dir / "big").error, "is larger than 16 MB");
   // Line breaks alone are refused by their count, before any line is made; as many lines as
   // the limit allows are read.
   for (const std::size_t lines : {kMaxTextLines, kMaxTextLines + 1}) {
@@ -126,7 +126,7 @@ TEST(TextFile, ReadingRefusesWhatIsNoReadableFile) {
       std::ofstream many(dir / "many", std::ios::binary);
       many << std::string(lines, '\n');
     }
-    const FileReadResult many = read_text_file(dir / "many");
+    const FileRead many = read_file_lines(dir / "many");
     EXPECT_EQ(many.ok, lines == kMaxTextLines);
     EXPECT_EQ(many.text.lines.size(), many.ok ? lines : 0u);
     if (!many.ok) {
@@ -137,7 +137,7 @@ TEST(TextFile, ReadingRefusesWhatIsNoReadableFile) {
     std::ofstream ok(dir / "ok", std::ios::binary);
     ok << "50\n";
   }
-  const FileReadResult r = read_text_file(dir / "ok");
+  const FileRead r = read_file_lines(dir / "ok");
   EXPECT_TRUE(r.ok);
   EXPECT_EQ(r.text.lines, Lines{"50"});
   std::filesystem::remove_all(dir);

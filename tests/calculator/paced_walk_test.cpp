@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PacedOperands, ::testing::ValuesIn(testing::oper
 class PacedStore : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(PacedStore, GivesTheSameLineForLineAsAStoreAtOnce) {
-  const FileReadResult file = read_text_file(std::string(MK61X_SOURCE_DIR) + "/examples/" + GetParam() + ".61");
+  const FileRead file = read_file_lines(std::string(MK61X_SOURCE_DIR) + "/examples/" + GetParam() + ".61");
   ASSERT_TRUE(file.ok) << file.error;
   Calculator at_once;
   at_once.store_program_text(file.text.lines);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/number_text.h"
-#include "base/text_rules.h"
+#include "base/string_rules.h"
 #include "engine/hiOrv61.h"
 
 namespace mk61x::testing {

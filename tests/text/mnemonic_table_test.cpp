@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/resources.h"
-#include "base/text_rules.h"
+#include "base/string_rules.h"
 #include "engine/code_table.h"
 #include "test_support.h"
 

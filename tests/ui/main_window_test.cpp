@@ -1,4 +1,4 @@
-// The main window's reactions: run requests from С/П and Enter with the angle mode latched
+// The main window's reactions: run requests from С/П and Enter with the angle unit latched
 // first, the listing refresh under every column choice, the step box and the listing
 // selection, the clear buttons and the stack lift, the register view with SCI on and off,
 // the clipboard copy, the engine's notifications and pulls, and a program assembled on the

@@ -214,7 +214,7 @@ class TransfersTest : public QObject, mk61x::testing::WindowFixture {
     c().store_registers_button->click();
 
     Calculator headless;
-    headless.store_registers(mk61x::editor_lines_after_loading(mk61x::decode_file_text(bytes.toStdString()).lines));
+    headless.store_registers(mk61x::editor_lines_after_loading(mk61x::decode_file_lines(bytes.toStdString()).lines));
     QCOMPARE(registers(), texts(headless.register_list()));
   }
 

@@ -1,7 +1,7 @@
 // Program texts that the assembler reads otherwise than their writer most likely meant: the
 // codes they give (as before) and the warnings that name their lines, read from a file in
 // UTF-8 with LF and in Windows-1251 with CR LF.
-#include "asm/text_check.h"
+#include "asm/program_check.h"
 
 #include <gtest/gtest.h>
 

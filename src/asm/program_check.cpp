@@ -1,4 +1,4 @@
-#include "asm/text_check.h"
+#include "asm/program_check.h"
 
 #include <algorithm>
 #include <map>
@@ -8,11 +8,11 @@
 #include <string_view>
 
 #include "asm/label_list.h"
-#include "asm/line_text.h"
+#include "asm/prepared_line.h"
 #include "asm/line_walk.h"
 #include "asm/mixed_letters.h"
 #include "base/cp1251.h"
-#include "base/text_rules.h"
+#include "base/string_rules.h"
 #include "engine/code_table.h"
 #include "engine/item_reading.h"
 #include "text/mnemonic_table.h"

@@ -19,7 +19,7 @@ namespace mk61x {
 // The warnings for the lines `text` has just prepared, in the order of their source lines.
 // Call it after the preprocessor's run and before the assembler's walk rewrites jump operands
 // into step numbers. `unmapped_by_line` holds, per source line, how many characters had no
-// Windows-1251 form when the text came in from Unicode (FileText::unmapped_by_line, or the
+// Windows-1251 form when the text came in from Unicode (FileLines::unmapped_by_line, or the
 // window's count per editor line); a line past its end counts none. Such characters warn
 // only where they reach the program, not in a comment.
 std::vector<TextWarning> check_program_text(const TextPreprocessor& text, const AliasTable& table,

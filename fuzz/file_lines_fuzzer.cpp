@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace mk61x::fuzz;
   const std::string_view bytes = bytes_of(data, size);
 
-  const FileText text = decode_file_text(bytes);
+  const FileLines text = decode_file_lines(bytes);
   for (const std::string& line : text.lines) {
     require(line.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos, "lines hold no line end or NUL");
     require(cp1251::from_utf8(cp1251::to_utf8(line)).text == line, "cp1251 lines pass the codec unchanged");
@@ -52,16 +52,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream out(scratch_file(), std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
-  const FileReadResult read = read_text_file(scratch_file());
+  const FileRead read = read_file_lines(scratch_file());
   require(read.ok, "a small file reads");
   require(read.text.lines == text.lines && read.text.encoding == text.encoding &&
               read.text.unmapped == text.unmapped && read.text.nul.has_value() == text.nul.has_value(),
           "a file reads as its bytes decode");
 
-  const std::string written = encode_file_text(text.lines);
+  const std::string written = encode_file_lines(text.lines);
   const bool utf16_mark = written.starts_with("\xFF\xFE") || written.starts_with("\xFE\xFF");
   if (!cp1251::looks_like_utf8(written) && !utf16_mark) {
-    require(decode_file_text(written).lines == text.lines, "written lines read back as the same lines");
+    require(decode_file_lines(written).lines == text.lines, "written lines read back as the same lines");
   }
   return 0;
 }

@@ -1,6 +1,6 @@
-#include "asm/line_text.h"
+#include "asm/prepared_line.h"
 
-#include "base/text_rules.h"
+#include "base/string_rules.h"
 
 namespace mk61x {
 

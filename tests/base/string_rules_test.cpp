@@ -1,4 +1,4 @@
-#include "base/text_rules.h"
+#include "base/string_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
-// Small text rules shared by the listing, the preprocessor, the assembler and the window.
-// All work on Windows-1251 bytes.
+// The string rules every layer shares: the case rule, blanks and trimming, the line rule of
+// the built-in tables, and the leading integer of a string. All work on Windows-1251 bytes.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "base/licence.h"
 #include "cli/cli_options.h"
 
 namespace mk61x::cli {
@@ -118,6 +119,6 @@ std::string_view help_text() {
   return text;
 }
 
-std::string version_text() { return "mk61x-cli " MK61X_VERSION "\n"; }
+std::string version_text() { return "mk61x-cli " MK61X_VERSION "\n" + std::string(kLicenceLine) + "\n"; }
 
 }  // namespace mk61x::cli

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "cli_process.h"
+#include "licence_file.h"
 #include "test_support.h"
 
 namespace mk61x::testing {
@@ -94,7 +95,7 @@ TEST(ListCommand, ListsAnExampleFromItsText) {
   EXPECT_EQ(lines[10], "010:   00");
 }
 
-TEST(HelpAndVersion, PrintTheirTextAndExitZero) {
+TEST(HelpAndVersion, HelpPrintsItsTextAndExitsZero) {
   for (const Lines& args : {Lines{"--help"}, Lines{"-h"}, Lines{"run", "--help"}, Lines{"list", "x.61", "--help"}}) {
     const CliResult result = run_cli(args);
     EXPECT_EQ(result.exit_code, 0) << args[0];
@@ -106,9 +107,18 @@ TEST(HelpAndVersion, PrintTheirTextAndExitZero) {
       EXPECT_LE(characters, 80) << line;
     }
   }
+}
+
+// The name and version stay the first line, which scripts and help2man read; under it the
+// licence line names the holder as the LICENSE file does, and the licence.
+TEST(HelpAndVersion, VersionIsTheFirstLineAndTheLicenceTheSecond) {
   const CliResult version = run_cli({"--version"});
   EXPECT_EQ(version.exit_code, 0);
-  EXPECT_EQ(version.out, std::string("mk61x-cli ") + MK61X_VERSION + "\n");
+  const Lines lines = version.out_lines();
+  ASSERT_EQ(lines.size(), 2u) << version.out;
+  EXPECT_EQ(lines[0], std::string("mk61x-cli ") + MK61X_VERSION);
+  EXPECT_TRUE(lines[1].starts_with(licence_copyright_line() + ".")) << lines[1];
+  EXPECT_NE(lines[1].find("MIT License"), std::string::npos) << lines[1];
 }
 
 // Options may stand before or after FILE, and take their value as the next word or after "=".

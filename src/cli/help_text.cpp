@@ -81,7 +81,7 @@ std::string build_help_text() {
   add_paragraph(out,
                 "Assemble, list or run a program for the MK-61 programmable calculator as the mk61x window does. "
                 "FILE holds program text as the window's program editor would, or a program list with --hex; "
-                "\"-\" reads standard input.");
+                "\"-\" reads standard input, and so does a FILE not given when standard input is a pipe or a file.");
   out << "\nCommands:\n";
   for (const CommandHelp& command : commands) add_entry(out, "  " + std::string(command.name), command.help);
 

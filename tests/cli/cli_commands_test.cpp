@@ -55,6 +55,49 @@ TEST(AsmCommand, ReadsStandardInput) {
   EXPECT_EQ(result.out_lines(), kFactorialCodes);
 }
 
+// With no FILE named, standard input is read when it is a pipe or a regular file, as cat and
+// grep read it; a terminal, /dev/null or a closed standard input give "FILE is missing", and a
+// terminal is never waited on. Standard input that --regs reads holds no FILE.
+struct UnnamedFileCase {
+  const char* name;
+  CliCall::Stdin from;
+  Lines extra_args;
+  bool read;  // the program comes from standard input
+};
+
+void PrintTo(const UnnamedFileCase& c, std::ostream* out) { *out << c.name; }
+
+class UnnamedFile : public ::testing::TestWithParam<UnnamedFileCase> {};
+
+TEST_P(UnnamedFile, IsStandardInputWhenThatIsAPipeOrAFile) {
+  const std::string factorial = example("factorial.61");
+  std::ifstream in(factorial, std::ios::binary);
+  CliCall call{.args = {"run", "--x", "5"}, .stdin_text{std::istreambuf_iterator<char>(in), {}}};
+  call.args.insert(call.args.end(), GetParam().extra_args.begin(), GetParam().extra_args.end());
+  call.stdin_from = GetParam().from;
+  call.stdin_file = factorial;
+  const CliResult result = run_cli(call);
+  ASSERT_TRUE(result.finished) << "waited on standard input";
+  if (GetParam().read) {
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(result.out_lines().at(0), "X: 120");
+  } else {
+    EXPECT_EQ(result.exit_code, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("FILE is missing"), std::string::npos) << result.err;
+  }
+}
+
+using Stdin = CliCall::Stdin;
+INSTANTIATE_TEST_SUITE_P(StandardInput, UnnamedFile,
+                         ::testing::Values(UnnamedFileCase{"Pipe", Stdin::Pipe, {}, true},
+                                           UnnamedFileCase{"RegularFile", Stdin::File, {}, true},
+                                           UnnamedFileCase{"DevNull", Stdin::DevNull, {}, false},
+                                           UnnamedFileCase{"Closed", Stdin::Closed, {}, false},
+                                           UnnamedFileCase{"Terminal", Stdin::Terminal, {}, false},
+                                           UnnamedFileCase{"PipeForRegs", Stdin::Pipe, {"--regs", "-"}, false}),
+                         [](const ::testing::TestParamInfo<UnnamedFileCase>& info) { return std::string(info.param.name); });
+
 struct ListingCase {
   Lines flags;
   Lines lines;  // UTF-8, as the terminal gets them

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "assembler_test_support.h"
-#include "base/cp1251.h"
 #include "text/listing_builder.h"
+#include "text/text_file.h"
 #include "text/text_preprocessor.h"
 #include "base/text_rules.h"
 
@@ -27,7 +27,8 @@ std::string read_file(const std::string& path) {
   return bytes.str();
 }
 
-// A program file's lines: split at each CR, an LF right after it belonging to the break.
+// A fixture's lines (Windows-1251, CR LF): split at each CR, an LF right after it belonging
+// to the break.
 std::vector<std::string> file_lines(std::string_view bytes) {
   std::vector<std::string> lines(1);
   for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -42,21 +43,11 @@ std::vector<std::string> file_lines(std::string_view bytes) {
   return lines;
 }
 
-bool every_line_ends_with_cr_lf(std::string_view bytes) {
-  if (bytes.empty() || bytes.back() != '\n') return false;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')) return false;
-    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) return false;
-  }
-  return true;
-}
-
+// An example program's lines as the program load button reads them: Windows-1251 or UTF-8,
+// any line ends.
 std::vector<std::string> prepare(const std::string& path) {
-  const std::string bytes = read_file(path);
-  EXPECT_FALSE(cp1251::looks_like_utf8(bytes)) << path << " must be Windows-1251";
-  EXPECT_TRUE(every_line_ends_with_cr_lf(bytes)) << path;
   TextPreprocessor preprocessor;
-  preprocessor.run(StringList(file_lines(bytes)));
+  preprocessor.run(StringList(decode_file_text(read_file(path)).lines));
   return preprocessor.prepared_lines().items();
 }
 

@@ -13,6 +13,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools
   xvfb xauth imagemagick fonts-liberation xdotool
   help2man man-db dpkg-dev lintian desktop-file-utils shared-mime-info appstream librsvg2-bin
+  clang-format
 )
 
 if [ "$(id -u)" -eq 0 ]; then

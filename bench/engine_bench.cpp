@@ -39,18 +39,17 @@ class LoopAllocations {
 
 enum class Watching { Nothing, Trace, Breakpoint };
 
-// An engine element wired to run a kernel's program on the given register list.
-void wire(THIOrv61& engine, const Kernel& kernel, StringList& program, StringList& registers) {
-  engine.links.program = [&] { return &program; };
-  engine.links.registers = [&] { return &registers; };
-  engine.properties.angle_mode = kernel.angle_mode;
-}
+// A kernel reads no "Input" and makes no "Output".
+struct NoExchange final : MachineIo {
+  double input() override { return 0; }
+  void output(double) override {}
+};
 
 void engine_kernel(benchmark::State& state, const Kernel& kernel, Watching watching) {
   THIOrv61 engine;
-  StringList program(kernel.program);
-  StringList registers;
-  wire(engine, kernel, program, registers);
+  const RunStart start{.angle = kernel.angle};
+  NoExchange io;
+  std::vector<std::string> registers;
   LoopAllocations loop_allocations;
   engine.limits.on_check = [&] { loop_allocations.check(); };
   std::uint64_t traced = 0;
@@ -59,21 +58,20 @@ void engine_kernel(benchmark::State& state, const Kernel& kernel, Watching watch
 
   // The unwatched run beside a watched one.
   THIOrv61 unwatched;
-  StringList unwatched_registers;
-  wire(unwatched, kernel, program, unwatched_registers);
+  std::vector<std::string> unwatched_registers;
 
   const NativeRegisters loaded = load_native_registers(kernel.registers);
   double engine_seconds = 0, unwatched_seconds = 0;
   double native_seconds[3] = {};
   std::uint64_t steps = 0, run_allocations = 0, most_loop_allocations = 0;
   for (auto _ : state) {
-    registers = StringList(kernel.registers);
+    registers = kernel.registers;
     loop_allocations = {};
     traced = 0;
 
     RunReport report;
     const std::uint64_t before = allocations();
-    const double run = seconds_of([&] { report = engine.doRun(); });
+    const double run = seconds_of([&] { report = engine.run(start, kernel.program, registers, io); });
     run_allocations += allocations() - before;
     bool same_work = report.end == RunEnd::Stop;
     const NativeLoop loops[3] = {kernel.native, kernel.semantic, kernel.plain};
@@ -88,8 +86,8 @@ void engine_kernel(benchmark::State& state, const Kernel& kernel, Watching watch
       break;
     }
     if (watching != Watching::Nothing) {
-      unwatched_registers = StringList(kernel.registers);
-      unwatched_seconds += seconds_of([&] { unwatched.doRun(); });
+      unwatched_registers = kernel.registers;
+      unwatched_seconds += seconds_of([&] { unwatched.run(start, kernel.program, unwatched_registers, io); });
       if (unwatched.machine().x != engine.machine().x) {
         state.SkipWithError("the watched run does not compute what the unwatched run computes");
         break;

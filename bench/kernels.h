@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/machine.h"
+
 namespace mk61x::bench {
 
 // Registers R0..R1200 as the engine loads them from a kernel's register list.
@@ -19,7 +21,7 @@ struct Kernel {
   std::string name;
   std::vector<std::string> program;    // program list items, as the assembler writes them
   std::vector<std::string> registers;  // register list items
-  std::int32_t angle_mode;             // 0 radians, 1 degrees, 2 grads
+  Angle angle;
   // The loop as first written: registers kept in the register vector, the loop counter
   // rounded with the engine's own R(v) every pass.
   NativeLoop native;

@@ -14,19 +14,21 @@ namespace {
 
 void load_and_write_back(benchmark::State& state) {
   THIOrv61 engine;
-  StringList program(full_program());
-  StringList registers;
-  engine.links.program = [&] { return &program; };
-  engine.links.registers = [&] { return &registers; };
+  const std::vector<std::string> program = full_program();
+  std::vector<std::string> registers;
+  struct NoExchange final : MachineIo {
+    double input() override { return 0; }
+    void output(double) override {}
+  } io;
   // Started on step 12000, which holds С/П, a run is its loading, one code and its write-back.
-  engine.properties.step = kStopStep;
+  const RunStart start{.step = kStopStep};
 
   double load_seconds = 0, loop_seconds = 0;
   std::uint64_t load_allocations = 0, loop_steps = 0;
   for (auto _ : state) {
-    registers = StringList(full_registers());
+    registers = full_registers();
     const std::uint64_t before = allocations();
-    const double load = seconds_of([&] { engine.doRun(); });
+    const double load = seconds_of([&] { engine.run(start, program, registers, io); });
     load_allocations += allocations() - before;
 
     // The machine as loaded, run once from step 0 to the С/П at step 12000.

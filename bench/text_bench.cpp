@@ -59,7 +59,7 @@ void register_listing(benchmark::State& state, bool raw_values) {
   RegisterListingBuilder builder;
   StringList view;
   against_copying(state, full_registers(), [&] { view.clear(); },
-                  [&] { builder.build(registers, raw_values, append_to(view)); });
+                  [&] { builder.build(registers, {.raw = raw_values}, append_to(view)); });
 }
 
 void preprocessor(benchmark::State& state) {

@@ -22,7 +22,9 @@
 #include "ui/engine_transfers.h"
 #include "ui/main_window.h"
 #include "ui/run_control.h"
-#include "ui/session.h"
+#include "ui/window_face.h"
+#include "calculator/calculator.h"
+#include "ui/calculator_view.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ double median(std::vector<double> values) {
 }
 
 // Seconds for `passes` passes through the window's run path.
-double window_seconds(mk61x::ui::Session& session, std::uint64_t passes) {
+double window_seconds(mk61x::ui::WindowFace& session, std::uint64_t passes) {
   mk61x::ui::RunControl& runs = session.run_control();
   runs.set_step_budget(passes * kCodesPerPass);
   QEventLoop done;
@@ -66,7 +68,8 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   if (argc == 3 && std::string_view(argv[1]) == "--load") {
-    mk61x::ui::Session session;
+    mk61x::Calculator calculator;
+    mk61x::ui::WindowFace session(calculator);
     session.show();
     // A text too long for any program is told in a message box, which would wait for a click.
     session.transfers().set_reporter([](const QString&) {});
@@ -90,10 +93,11 @@ int main(int argc, char* argv[]) {
   for (const std::string& code : kProgram) program.write((code + "\n").c_str());
   program.flush();
 
-  mk61x::ui::Session session;
+  mk61x::Calculator calculator;
+  mk61x::ui::WindowFace session(calculator);
   session.show();
-  session.window().calculator().store_program_list(kProgram);
-  session.window().refresh_listing();
+  calculator.store_program_list(kProgram);
+  session.view().refresh_listing();
 
   std::vector<double> window, terminal;
   for (int round = 0; round < rounds; ++round) {

@@ -16,12 +16,15 @@ function(mk61x_include_root layer out)
   set(${out} ${root} PARENT_SCOPE)
 endfunction()
 
-# mk61x_add_layer(<layer> SOURCES ... LINKS ...): the library mk61x_<layer>.
+# mk61x_add_layer(<layer> SOURCES ... [LINKS ...] [PRIVATE_LINKS ...]): the library
+# mk61x_<layer>. A layer LINKS the ones below it publicly, so that what links it sees their
+# headers too; the calculator, the faces' door, links them privately (PRIVATE_LINKS), so that
+# a face linking it sees its headers alone and an include past it fails to compile.
 function(mk61x_add_layer layer)
-  cmake_parse_arguments(L "" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(L "" "" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
   mk61x_include_root(${layer} root)
   add_library(mk61x_${layer} STATIC ${L_SOURCES})
   target_include_directories(mk61x_${layer} PUBLIC ${root})
-  target_link_libraries(mk61x_${layer} PUBLIC ${L_LINKS})
+  target_link_libraries(mk61x_${layer} PUBLIC ${L_LINKS} PRIVATE ${L_PRIVATE_LINKS})
   set_property(GLOBAL APPEND PROPERTY MK61X_LAYERS mk61x_${layer})
 endfunction()

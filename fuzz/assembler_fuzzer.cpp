@@ -7,7 +7,8 @@
 
 #include "asm/assembler.h"
 #include "asm/manual_clock.h"
-#include "engine/engine_container.h"
+#include "calculator/calculator.h"
+#include "calculator/calculator_core.h"
 #include "fuzz_support.h"
 
 namespace mk61x::fuzz {
@@ -64,11 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(paced.program().items() == program.items(), "paced and headless assembly give the same program");
   require(paced.prepared().items() == prepared.items(), "paced and headless assembly rewrite the same lines");
 
-  EngineContainer c;
-  for (const std::string& code : program.items()) c.program_list().append(code);
-  c.engine().limits.step_budget = kBudget;
-  c.run();
-  require(c.engine().last_report().steps_executed <= kBudget, "a run keeps its step budget");
-  require(c.x() <= 1e300 && c.x() >= -1e300, "X stays within 1E300 after every code");
+  Calculator c;
+  c.store_program_list(program.items());
+  RunRequest request;
+  request.step_budget = kBudget;
+  RunIo io;
+  const RunOutcome outcome = c.run(request, io);
+  require(outcome.steps_executed <= kBudget, "a run keeps its step budget");
+  require(outcome.x <= 1e300 && outcome.x >= -1e300, "X stays within 1E300 after every code");
   return 0;
 }

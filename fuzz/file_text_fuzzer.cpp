@@ -9,7 +9,7 @@
 
 #include "fuzz_support.h"
 #include "base/cp1251.h"
-#include "text/text_file.h"
+#include "calculator/file_lines.h"
 
 namespace mk61x::fuzz {
 namespace {

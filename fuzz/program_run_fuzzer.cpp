@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_container.h"
+#include "calculator/calculator.h"
+#include "calculator/calculator_core.h"
 #include "engine/register_text.h"
 #include "fuzz_support.h"
 
@@ -41,18 +42,17 @@ bool same_register_lines(const std::vector<std::string>& whole, const std::vecto
   return std::all_of(continued.begin() + static_cast<std::ptrdiff_t>(whole.size()), continued.end(), is_zero_text);
 }
 
-void load(EngineContainer& c, const std::vector<std::string>& items, std::int32_t angle) {
-  for (const std::string& item : items) c.program_list().append(item);
-  c.input = [] { return TData("-2.5"); };
-  c.angle_mode = [angle] { return TData(angle); };
-}
+// Every "Input" reads the field's text "-2.5".
+struct FieldIo final : RunIo {
+  std::string input_text() override { return "-2.5"; }
+};
 
-void check_run(EngineContainer& c) {
-  const Machine& m = c.engine().machine();
+void check_run(const Calculator& c, const RunOutcome& outcome) {
+  const Machine& m = c.core().engine.machine();
   require(m.x <= kLimit && m.x >= -kLimit, "X stays within 1E300 after every code");
-  require(c.step() >= 0 && c.step() <= 12001, "the step counter stays in program memory");
-  require(c.register_list().count() >= 15, "at least 15 register lines are written back");
-  for (const std::string& line : c.register_list().items())
+  require(outcome.step >= 0 && outcome.step <= 12001, "the step counter stays in program memory");
+  require(outcome.registers.size() >= 15, "at least 15 register lines are written back");
+  for (const std::string& line : outcome.registers)
     require(line.size() == 23 || line == "Nan" || line == "+Inf" || line == "-Inf",
             "register texts are 23 characters long");
 }
@@ -66,44 +66,48 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes = bytes_of(data, size);
   const std::vector<std::string> items = lines_of(bytes);
   const std::size_t hash = std::hash<std::string_view>{}(bytes);
-  const auto angle = static_cast<std::int32_t>(hash % 3);
+  RunRequest request;
+  request.angle = static_cast<AngleUnit>(hash % 3);
+  FieldIo io;
 
-  EngineContainer whole;
-  load(whole, items, angle);
-  whole.engine().limits.step_budget = kBudget;
-  whole.run();
-  check_run(whole);
-  const RunReport full = whole.engine().last_report();
+  Calculator whole;
+  whole.store_program_list(items);
+  request.step_budget = kBudget;
+  const RunOutcome full = whole.run(request, io);
+  check_run(whole, full);
   require(full.steps_executed <= kBudget, "a run keeps its step budget");
   if (full.steps_executed < 2) return 0;
 
   // Halt after `first` codes, then continue with the rest of the budget.
   const std::uint64_t first = 1 + (hash >> 2) % (full.steps_executed - 1);
-  EngineContainer halted;
-  load(halted, items, angle);
-  RunLimits& limits = halted.engine().limits;
+  Calculator halted;
+  halted.store_program_list(items);
+  RunLimits& limits = halted.core().engine.limits;
+  const std::function<void()> poll = limits.on_check;
   if (hash & 0x100) {
-    limits.step_budget = first;
+    request.step_budget = first;
   } else {
-    limits.step_budget = kBudget;
     limits.check_interval = first;
-    limits.on_check = [&halted] { halted.run(); };  // a run request during a run halts it
+    limits.on_check = [&] {
+      halted.run(request, io);  // a run request during a run halts it
+      poll();
+    };
   }
-  halted.run();
-  check_run(halted);
-  const RunReport before = halted.engine().last_report();
-  require(before.end == RunEnd::Interrupted && before.steps_executed == first, "a halt comes after exactly N codes");
+  const RunOutcome before = halted.run(request, io);
+  check_run(halted, before);
+  require(before.status == RunStatus::Interrupted && before.steps_executed == first,
+          "a halt comes after exactly N codes");
 
   limits = RunLimits{};
-  limits.step_budget = kBudget - first;
-  halted.run();
-  check_run(halted);
-  const RunReport after = halted.engine().last_report();
-  require(after.end == full.end, "a continued run ends as the whole run");
+  limits.on_check = poll;
+  request.step_budget = kBudget - first;
+  const RunOutcome after = halted.run(request, io);
+  check_run(halted, after);
+  require(after.status == full.status, "a continued run ends as the whole run");
   require(first + after.steps_executed == full.steps_executed, "a continued run takes the remaining codes");
-  require(same_machine(halted.engine().machine(), whole.engine().machine()),
+  require(same_machine(halted.core().engine.machine(), whole.core().engine.machine()),
           "a continued run leaves the machine as the whole run");
-  require(same_register_lines(whole.register_list().items(), halted.register_list().items()),
+  require(same_register_lines(full.registers, after.registers),
           "a continued run writes the registers back as the whole run");
   return 0;
 }

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_container.h"
+#include "calculator/calculator.h"
+#include "calculator/calculator_core.h"
 #include "engine/item_reading.h"
 #include "engine/register_text.h"
 #include "fuzz_support.h"
@@ -23,13 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace mk61x::fuzz;
   const std::vector<std::string> items = lines_of(bytes_of(data, size));
 
-  EngineContainer c;
-  c.program_list().append("50");
-  for (const std::string& item : items) c.register_list().append(item);
-  c.run();
-  require(c.engine().last_report().end == RunEnd::Stop, "С/П stops");
+  Calculator c;
+  c.store_program_list({"50"});
+  c.store_register_list(items);
+  RunIo io;
+  require(c.run({}, io).status == RunStatus::Stop, "С/П stops");
 
-  const std::vector<std::string> written = c.register_list().items();
+  const std::vector<std::string> written = c.register_list();
   const std::size_t expected_lines =
       items.size() > kRegisters ? items.size()
                                 : std::max<std::size_t>({15, items.size(), static_cast<std::size_t>(c.register_count())});
@@ -44,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(written[i].size() == 23 || is_text_without_digits(written[i]), "register texts are 23 characters long");
   }
 
-  c.run();
-  const std::vector<std::string>& again = c.register_list().items();
+  c.run({}, io);
+  const std::vector<std::string> again = c.register_list();
   require(again.size() == written.size(), "a second write-back keeps the length");
   require(again == written, "a written register text reads back to itself");
   return 0;

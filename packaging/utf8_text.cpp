@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "base/cp1251.h"
-#include "text/text_file.h"
+#include "calculator/file_lines.h"
+#include "calculator/unicode.h"
 
 int main(int argc, char* argv[]) {
   if (argc != 3) {
@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   std::ofstream out(argv[2], std::ios::binary);
-  for (const std::string& line : read.text.lines) out << mk61x::cp1251::to_utf8(line) << '\n';
+  for (const std::string& line : read.text.lines) out << mk61x::unicode::utf8_of(line) << '\n';
   out.close();
   if (!out) {
     std::fprintf(stderr, "mk61x_utf8_text: cannot write %s\n", argv[2]);

@@ -2,18 +2,22 @@
 
 #include <algorithm>
 
+#include "asm/alias_table.h"
 #include "asm/assembler.h"
 #include "asm/text_check.h"
+#include "base/list_object.h"
+#include "base/number_text.h"
 #include "base/text_rules.h"
+#include "calculator/calculator_core.h"
+#include "calculator/warnings_of.h"
+#include "engine/code_table.h"
 #include "text/mnemonic_table.h"
 #include "text/register_listing_builder.h"
 
 namespace mk61x {
 
-BoxTexts RunOutcome::box_texts() const {
-  return {TData(step).to_text(), TData(x).to_text(),  TData(y).to_text(),
-          TData(z).to_text(),    TData(t).to_text(), TData(bx).to_text()};
-}
+static_assert(Calculator::kStopStep == mk61x::kStopStep);
+static_assert(Calculator::kMostPreparedLines == kMaxPreparedLines);
 
 namespace {
 
@@ -27,55 +31,125 @@ std::vector<std::string> first_items(const std::vector<std::string>& items, std:
   return {items.begin(), items.begin() + static_cast<std::ptrdiff_t>(std::min(items.size(), most))};
 }
 
-}  // namespace
+constexpr Angle kMachineAngles[] = {Angle::Radians, Angle::Degrees, Angle::Grads};  // by AngleUnit
+constexpr RunStatus kStatuses[] = {RunStatus::Stop, RunStatus::Error, RunStatus::Interrupted};  // by RunEnd
 
-Calculator::Calculator() {
-  container_.add_listener(*this);
-  container_.input = [this] {
-    TData text(io_ != nullptr ? io_->input_text() : std::string("0"));
-    poll_interrupt();  // the user may have asked for a halt while a prompt waited
-    return text;
-  };
-  container_.engine().limits.on_check = [this] { poll_interrupt(); };
+// The step box's text as the step counter keeps it: its leading sign and digits, however
+// many, modulo 65536.
+std::uint16_t step_counter_of(std::string_view text) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+    negative = text[0] == '-';
+    i = 1;
+  }
+  std::uint16_t value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+    value = static_cast<std::uint16_t>(value * 10u + static_cast<unsigned>(text[i] - '0'));
+  return negative ? static_cast<std::uint16_t>(0u - value) : value;
 }
 
-Calculator::~Calculator() { container_.remove_listener(*this); }
+// The start values of a run: a box whose text differs from the request's datum is taken
+// (and the face told so, in the table's order); every other value is the one carried over.
+RunStart select_start(const RunRequest& request, const RunStart& carried, RunIo& io) {
+  const std::string datum = request.datum.value_or(std::string());
+  RunStart start = carried;
+  start.angle = kMachineAngles[static_cast<std::size_t>(request.angle)];
+  for (const StartValueRow& row : kStartValueRows) {
+    const std::string& box = request.start.*row.text;
+    if (box == datum) continue;
+    io.start_value_taken(row.value, box);
+    switch (row.value) {
+      case StartValue::Step: start.step = step_counter_of(box); break;
+      case StartValue::X: start.x = text_to_number(box); break;
+      case StartValue::Y: start.y = text_to_number(box); break;
+      case StartValue::Z: start.z = text_to_number(box); break;
+      case StartValue::T: start.t = text_to_number(box); break;
+      case StartValue::Bx: start.bx = text_to_number(box); break;
+    }
+  }
+  return start;
+}
+
+Breakpoints breakpoints_of(const std::set<unsigned>& steps) {
+  Breakpoints breakpoints;
+  for (unsigned step : steps) breakpoints.add(step);
+  return breakpoints;
+}
+
+}  // namespace
+
+// "Input" and "Output" of the running program, between the machine and the face.
+class Calculator::Exchange final : public MachineIo {
+ public:
+  Exchange(Calculator& calculator, RunIo& io) : calculator_(calculator), io_(io) {}
+
+  double input() override {
+    const std::string text = io_.input_text();
+    calculator_.poll_interrupt();  // the user may have asked for a halt while a prompt waited
+    return text_to_number(text);
+  }
+  void output(double x) override {
+    last_output = x;
+    io_.output(x);
+    calculator_.poll_interrupt();
+  }
+
+  std::optional<double> last_output;
+
+ private:
+  Calculator& calculator_;
+  RunIo& io_;
+};
+
+Calculator::Calculator() : core_(std::make_unique<Core>()) {
+  core_->engine.limits.on_check = [this] { poll_interrupt(); };
+}
+
+Calculator::~Calculator() = default;
 
 Calculator::StoredText Calculator::store_program_text(std::vector<std::string> editor_lines,
                                                      std::span<const std::size_t> unmapped_by_line) {
   clear_program();
-  {
-    const StringList source(std::move(editor_lines));
-    preprocessor_.run(source);
-  }
-  if (preprocessor_.too_long()) return {.stored = false, .warnings = {}};
-  StoredText stored{.warnings = check_prepared_text(unmapped_by_line)};
+  TextPreprocessor& preprocessor = core_->preprocessor;
+  preprocessor.run(StringList(std::move(editor_lines)));
+  if (preprocessor.too_long()) return {.stored = false, .warnings = {}};
+  StoredText stored{.warnings = warnings_of(check_program_text(preprocessor, AliasTable::builtin(), unmapped_by_line))};
   StringList codes;
-  assemble_now(preprocessor_.prepared_lines(), codes);
+  assemble_now(preprocessor.prepared_lines(), codes);
   store_program_list(codes.take_items());
   return stored;
 }
 
-std::vector<TextWarning> Calculator::check_prepared_text(std::span<const std::size_t> unmapped_by_line) const {
-  return check_program_text(preprocessor_, alias_table_, unmapped_by_line);
-}
-
-void Calculator::store_program_list(std::vector<std::string> items) {
-  const std::lock_guard lock(lists_);
-  program_ = std::move(items);
+std::vector<Warning> Calculator::store_program_list(std::vector<std::string> items,
+                                                    std::span<const std::size_t> unmapped_by_line) {
+  const std::lock_guard lock(core_->lists);
+  core_->program = std::move(items);
+  return lost_character_warnings(unmapped_by_line);
 }
 
 void Calculator::clear_program() {
-  const std::lock_guard lock(lists_);
-  program_.clear();
+  const std::lock_guard lock(core_->lists);
+  core_->program.clear();
 }
 
 std::vector<std::string> Calculator::program_list() const {
-  const std::lock_guard lock(lists_);
-  return program_;
+  const std::lock_guard lock(core_->lists);
+  return core_->program;
 }
 
-void Calculator::store_registers(const std::vector<std::string>& editor_lines) {
+Calculator::Listing Calculator::listing(const ListingColumns& columns) {
+  Listing listing;
+  const ListingOptions options{.numbers = columns.numbers, .mnemonics = columns.mnemonics, .codes = columns.codes};
+  core_->listing.on_progress([&listing](int step) { listing.steps = static_cast<std::size_t>(step) + 1; });
+  core_->listing.build(StringList(program_list()), options, append_to(core_->preprocessor.prepared_lines()),
+                       [&listing](const std::string& line) { listing.lines.push_back(line); });
+  core_->listing.on_progress(nullptr);
+  return listing;
+}
+
+std::vector<Warning> Calculator::store_registers(const std::vector<std::string>& editor_lines,
+                                                 std::span<const std::size_t> unmapped_by_line) {
   // The empty line after a final line break ends the last register's line; it is none of its
   // own, so a register file stored and listed again has as many lines as before.
   std::size_t lines = editor_lines.size();
@@ -84,31 +158,43 @@ void Calculator::store_registers(const std::vector<std::string>& editor_lines) {
   values.reserve(lines);
   for (std::size_t i = 0; i < lines; ++i) values.push_back(register_value_of_line(editor_lines[i]));
   store_register_list(std::move(values));
+  return lost_character_warnings(unmapped_by_line);
 }
 
 void Calculator::store_register_list(std::vector<std::string> items) {
-  const std::lock_guard lock(lists_);
-  registers_ = std::move(items);
+  const std::lock_guard lock(core_->lists);
+  core_->registers = std::move(items);
 }
 
 void Calculator::clear_registers() {
-  const std::lock_guard lock(lists_);
-  registers_.clear();
+  const std::lock_guard lock(core_->lists);
+  core_->registers.clear();
 }
 
 std::vector<std::string> Calculator::register_list() const {
-  const std::lock_guard lock(lists_);
-  return registers_;
+  const std::lock_guard lock(core_->lists);
+  return core_->registers;
 }
 
 std::int32_t Calculator::register_count() const {
-  const std::lock_guard lock(lists_);
-  return register_count_;
+  const std::lock_guard lock(core_->lists);
+  return core_->register_count;
 }
 
-TData Calculator::last_output() const {
-  const std::lock_guard lock(lists_);
-  return last_output_;
+std::vector<std::string> register_view(const std::vector<std::string>& registers, const RegisterViewOptions& options) {
+  std::vector<std::string> lines;
+  RegisterListingBuilder().build(StringList(registers), {.raw = !options.normalised, .trimmed = options.trimmed},
+                                 [&lines](const std::string& line) { lines.push_back(line); });
+  return lines;
+}
+
+std::vector<std::string> Calculator::register_view(const RegisterViewOptions& options) const {
+  return mk61x::register_view(register_list(), options);
+}
+
+std::optional<double> Calculator::last_output() const {
+  const std::lock_guard lock(core_->lists);
+  return core_->last_output;
 }
 
 RunOutcome Calculator::run(const RunRequest& request, RunIo& io) {
@@ -116,59 +202,59 @@ RunOutcome Calculator::run(const RunRequest& request, RunIo& io) {
     // From inside the run: the request halts it, as С/П does.
     interrupt();
     RunOutcome nested;
-    nested.end = RunEnd::Interrupted;
+    nested.status = RunStatus::Interrupted;
     return nested;
   }
+  Core& core = *core_;
+  // What the engine reads: the first 12000 program items, the first 1200 registers and,
+  // so that the write-back keeps a longer list's length, one more.
+  std::vector<std::string> program, registers;
   {
-    // What the engine reads: the first 12000 program items, the first 1200 registers and,
-    // so that the write-back keeps a longer list's length, one more.
-    const std::lock_guard lock(lists_);
-    container_.program_list() = StringList(first_items(program_, kProgramSteps));
-    container_.register_list() = StringList(first_items(registers_, kRegisters + 1));
+    const std::lock_guard lock(core.lists);
+    program = first_items(core.program, kProgramSteps);
+    registers = first_items(core.registers, kRegisters + 1);
   }
-  io_ = &io;
-  const BoxTexts& b = request.boxes;
-  const StartValues shown{TData(b.step), TData(b.x), TData(b.y), TData(b.z), TData(b.t), TData(b.bx)};
-  container_.angle_mode = [angle = request.angle] { return TData(static_cast<std::int32_t>(angle)); };
-  THIOrv61& engine = container_.engine();
+  const RunStart start = select_start(request, core.carried, io);
+  THIOrv61& engine = core.engine;
   engine.limits.step_budget = request.step_budget;
-  engine.watch.breakpoints = request.breakpoints;
+  engine.watch.breakpoints = breakpoints_of(request.breakpoints);
   engine.watch.on_code = nullptr;
   if (request.trace) {
     engine.watch.on_code = [&io](const ExecutedCode& executed, const Machine& m) {
       io.code_executed({executed.step, executed.code, executed.operand, mnemonic_of(executed.code), m.x, m.y});
     };
   }
-  container_.run(shown, TData(request.datum.value_or(std::string())));
+  Exchange exchange(*this, io);
+  const RunReport report = engine.run(start, program, registers, exchange);
   engine.watch.on_code = nullptr;
-  io_ = nullptr;
+  core.carried = {static_cast<std::uint16_t>(engine.step()), engine.x(), engine.y(), engine.z(), engine.t(), engine.bx(),
+                  start.angle};
 
-  const RunReport& report = container_.engine().last_report();
-  RunOutcome outcome{.end = report.end,
+  RunOutcome outcome{.status = kStatuses[static_cast<std::size_t>(report.end)],
                      .steps_executed = report.steps_executed,
-                     .step = container_.step(),
-                     .x = container_.x(),
-                     .y = container_.y(),
-                     .z = container_.z(),
-                     .t = container_.t(),
-                     .bx = container_.bx(),
+                     .step = engine.step(),
+                     .x = engine.x(),
+                     .y = engine.y(),
+                     .z = engine.z(),
+                     .t = engine.t(),
+                     .bx = engine.bx(),
                      .registers = {},
-                     .register_count = container_.register_count(),
+                     .register_count = engine.register_count(),
                      .error = std::nullopt,
                      .break_step = report.break_step};
   if (report.error) {
     const ErrorPlace& place = *report.error;
-    outcome.error = RunError{place.cause, place.step, place.code, std::string(mnemonic_of(place.code))};
+    outcome.error = RunError{error_cause_id(place.cause), error_cause_text(place.cause), place.step, place.code,
+                             std::string(mnemonic_of(place.code))};
   }
   {
     // The written-back lines take their places; lines past them stay as they were.
-    const std::lock_guard lock(lists_);
-    std::vector<std::string> written = container_.register_list().take_items();
-    if (registers_.size() < written.size()) registers_.resize(written.size());
-    std::move(written.begin(), written.end(), registers_.begin());
-    outcome.registers = registers_;
-    register_count_ = outcome.register_count;
-    last_output_ = container_.last_output();
+    const std::lock_guard lock(core.lists);
+    if (core.registers.size() < registers.size()) core.registers.resize(registers.size());
+    std::move(registers.begin(), registers.end(), core.registers.begin());
+    outcome.registers = core.registers;
+    core.register_count = outcome.register_count;
+    if (exchange.last_output) core.last_output = exchange.last_output;
   }
   // A halt asked for before the run began (the request may wait for the run's thread) was
   // taken by this run; one asked for later came too late for it.
@@ -177,19 +263,8 @@ RunOutcome Calculator::run(const RunRequest& request, RunIo& io) {
   return outcome;
 }
 
-void Calculator::cell_stored(StartCell cell, const TData& value) {
-  // Before the run: the values the request took. After it the final values come the same
-  // way; the outcome carries those.
-  if (io_ != nullptr && !container_.engine().running()) io_->start_value_taken(cell, value.to_text());
-}
-
-void Calculator::output(double x) {
-  io_->output(x);
-  poll_interrupt();
-}
-
 void Calculator::poll_interrupt() {
-  if (interrupt_requested_.load(std::memory_order_relaxed)) container_.engine().request_interrupt();
+  if (interrupt_requested_.load(std::memory_order_relaxed)) core_->engine.request_interrupt();
 }
 
 }  // namespace mk61x

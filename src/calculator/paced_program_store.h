@@ -5,11 +5,11 @@
 // calculator's program at once and the store reports that it has finished.
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "asm/assembler.h"
 #include "asm/timer.h"
 #include "calculator/calculator.h"
 
@@ -19,10 +19,11 @@ class PacedProgramStore {
  public:
   // Both must outlive the store.
   PacedProgramStore(Calculator& calculator, TimerService& timers);
+  ~PacedProgramStore();
 
   struct Started {
     std::size_t prepared_lines;
-    std::vector<TextWarning> warnings;  // as Calculator::store_program_text gives them
+    std::vector<Warning> warnings;  // as Calculator::store_program_text gives them
     // False for a text too long for any program: the program stays empty, and the store
     // has finished already.
     bool stored = true;
@@ -38,11 +39,11 @@ class PacedProgramStore {
   std::function<void()> on_finished;
 
  private:
+  struct Walk;
   void finished();
 
   Calculator& calculator_;
-  StringList codes_;  // what the code pass appends, handed over in one go
-  Assembler assembler_;
+  std::unique_ptr<Walk> walk_;
 };
 
 }  // namespace mk61x

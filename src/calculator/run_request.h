@@ -1,40 +1,58 @@
 #pragma once
 // What a face hands the calculator when the user presses С/П, and what it gets back: the
-// boxes' texts as typed, the run's exchange with the user, and the results as the boxes
-// and the register view show them.
+// boxes' texts as typed, the angle unit, the run's exchange with the user, and the results
+// as the boxes and the register view show them.
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
-
-#include "engine/engine_container.h"
-#include "engine/error_cause.h"
-#include "engine/hiOrv61.h"
-#include "engine/run_watch.h"
 
 namespace mk61x {
 
-// The angle-unit radio buttons: "Р" radians, "Г" degrees, "ГРД" grads, by the engine's numbers.
-enum class AngleMode : std::int32_t { Radians = 0, Degrees = 1, Grads = 2 };
+// The angle unit the trigonometric codes work in: the radio buttons "Р", "Г" and "ГРД",
+// and --angle rad|deg|grad.
+enum class AngleUnit : std::uint8_t { Radians, Degrees, Grads };
 
-// The step box and the five stack boxes as the user sees them (cp1251).
-struct BoxTexts {
+// The step box and the five stack boxes as the user typed them (cp1251).
+struct StartValues {
   std::string step, x, y, z, t, bx;
 };
 
+// The six start values one by one, in the order a run takes them and its end shows them:
+// the step, then X, Y, Z, T and Bx. Every face walks this table instead of naming them.
+enum class StartValue : std::uint8_t { Step, X, Y, Z, T, Bx };
+struct StartValueRow {
+  StartValue value;
+  std::string_view caption;  // "X", "Bx", "Step": as the text results and the boxes call it
+  std::string_view key;      // "x", "bx", "step": the JSON key
+  std::string StartValues::*text;
+};
+inline constexpr std::array<StartValueRow, 6> kStartValueRows = {{
+    {StartValue::Step, "Step", "step", &StartValues::step},
+    {StartValue::X, "X", "x", &StartValues::x},
+    {StartValue::Y, "Y", "y", &StartValues::y},
+    {StartValue::Z, "Z", "z", &StartValues::z},
+    {StartValue::T, "T", "t", &StartValues::t},
+    {StartValue::Bx, "Bx", "bx", &StartValues::bx},
+}};
+
 struct RunRequest {
-  BoxTexts boxes;
+  StartValues start;
   // The request's own value. С/П sends none, which counts as the empty text: every box
-  // whose text differs from it is taken, an empty one keeps what the calculator holds.
+  // whose text differs from it is taken, an empty one keeps what the calculator holds
+  // (the value the last run ended with).
   std::optional<std::string> datum;
-  AngleMode angle = AngleMode::Radians;
+  AngleUnit angle = AngleUnit::Radians;
   // The run halts after exactly this many codes, as if С/П had been pressed.
   std::uint64_t step_budget = UINT64_MAX;
   // Debugging: every executed code reaches RunIo::code_executed, and the run halts before
   // executing a breakpoint step (never before its first code, so С/П goes on from one).
   // Runs without either pay nothing for them.
   bool trace = false;
-  Breakpoints breakpoints;
+  std::set<unsigned> breakpoints;  // steps 0 to 12000
 };
 
 // One executed code, as a trace shows it: the step of the code, the code, its operand
@@ -56,23 +74,28 @@ class RunIo {
   virtual std::string input_text() { return "0"; }
   // "Output" of X.
   virtual void output(double /*x*/) {}
-  // A box value the request took, before the run begins, in the order step, X, Y, Z, T,
-  // Bx (cp1251): the box gets the same text again and the start step's line is selected.
-  virtual void start_value_taken(StartCell /*cell*/, const std::string& /*text*/) {}
+  // A start value the request took from its box, before the run begins, in the table's
+  // order (cp1251): the box gets the same text again and the start step's line is selected.
+  virtual void start_value_taken(StartValue /*value*/, const std::string& /*text*/) {}
   // A traced run: every code, after it has run.
   virtual void code_executed(const TracedCode& /*code*/) {}
 };
 
+// How a run ended: "stop", "error" or "interrupted" (by С/П, a step budget or a breakpoint).
+enum class RunStatus : std::uint8_t { Stop, Error, Interrupted };
+std::string_view status_word(RunStatus status);
+
 // Why a run stopped with an error, and which code failed.
 struct RunError {
-  ErrorCause cause;
-  std::uint16_t step;    // the step of the failing code (the step counter has moved on)
+  std::string_view cause_id;    // "division_by_zero": stable, for tools and translations
+  std::string_view cause_text;  // "division by zero"
+  std::uint16_t step;           // the step of the failing code (the step counter has moved on)
   std::uint16_t code;
-  std::string mnemonic;  // cp1251, without the listing's spaces
+  std::string mnemonic;         // cp1251, without the listing's spaces
 };
 
 struct RunOutcome {
-  RunEnd end = RunEnd::Stop;
+  RunStatus status = RunStatus::Stop;
   std::uint64_t steps_executed = 0;  // codes executed, exactly
   // Where the next run starts (after С/П at step n it is n + 1), and the stack.
   std::int32_t step = 0;
@@ -83,7 +106,7 @@ struct RunOutcome {
   std::optional<std::uint16_t> break_step;   // after a halt before a breakpoint
 
   // The texts the boxes show: the step in decimal, the stack by the number-to-text rule.
-  BoxTexts box_texts() const;
+  StartValues shown() const;
 };
 
 }  // namespace mk61x

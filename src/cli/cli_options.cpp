@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include "engine/code_table.h"
 
 namespace mk61x::cli {
 namespace {
@@ -51,23 +50,23 @@ std::string quoted(std::string_view text) {
   return out;
 }
 
-template <std::size_t Box>
+template <std::string StartValues::*Box>
 std::string set_stack_box(CliOptions& o, std::string_view value) {
-  o.stack_texts[Box] = std::string(value);
+  o.start.*Box = std::string(value);
   return {};
 }
 
 std::string set_step(CliOptions& o, std::string_view value) {
   // The window's box takes any text; a command line that means a step says so plainly.
   if (!all_digits(value)) return "--step needs a non-negative whole number, not " + quoted(value);
-  o.step_text = std::string(value);
+  o.start.step = std::string(value);
   return {};
 }
 
 std::string set_angle(CliOptions& o, std::string_view value) {
-  if (value == "rad") o.angle = AngleMode::Radians;
-  else if (value == "deg") o.angle = AngleMode::Degrees;
-  else if (value == "grad") o.angle = AngleMode::Grads;
+  if (value == "rad") o.angle = AngleUnit::Radians;
+  else if (value == "deg") o.angle = AngleUnit::Degrees;
+  else if (value == "grad") o.angle = AngleUnit::Grads;
   else return "--angle is rad, grad or deg, not " + quoted(value);
   return {};
 }
@@ -90,7 +89,7 @@ std::optional<Number> whole_number(std::string_view value) {
 
 std::string add_break(CliOptions& o, std::string_view value) {
   const std::optional<unsigned> step = whole_number<unsigned>(value);
-  if (!step || *step > kStopStep) return "--break needs a step from 0 to 12000, not " + quoted(value);
+  if (!step || *step > Calculator::kStopStep) return "--break needs a step from 0 to 12000, not " + quoted(value);
   o.breaks.push_back(*step);
   return {};
 }
@@ -108,7 +107,7 @@ std::string set_flag(CliOptions& o, std::string_view) {
   return {};
 }
 
-template <bool ListingOptions::*Column>
+template <bool ListingColumns::*Column>
 std::string clear_column(CliOptions& o, std::string_view) {
   o.listing.*Column = false;
   return {};
@@ -117,16 +116,16 @@ std::string clear_column(CliOptions& o, std::string_view) {
 constexpr OptionSpec kOptions[] = {
     {"hex", kAll, "", set_flag<&CliOptions::hex>,
      "FILE is a program list (one code or operand per line) instead of program text"},
-    {"no-numbers", kList, "", clear_column<&ListingOptions::numbers>, "leave out the step numbers"},
-    {"no-codes", kList, "", clear_column<&ListingOptions::codes>, "leave out the codes"},
-    {"no-mnemonics", kList, "", clear_column<&ListingOptions::mnemonics>, "leave out the mnemonics"},
-    {"x", kRun, "V", set_stack_box<0>,
+    {"no-numbers", kList, "", clear_column<&ListingColumns::numbers>, "leave out the step numbers"},
+    {"no-codes", kList, "", clear_column<&ListingColumns::codes>, "leave out the codes"},
+    {"no-mnemonics", kList, "", clear_column<&ListingColumns::mnemonics>, "leave out the mnemonics"},
+    {"x", kRun, "V", set_stack_box<&StartValues::x>,
      "start value of X, read by the window's text-to-number rule: any text is accepted, \"abc\" gives 0; "
      "a stack box not given stays empty and the run takes 0 for it"},
-    {"y", kRun, "V", set_stack_box<1>, "start value of Y, as --x"},
-    {"z", kRun, "V", set_stack_box<2>, "start value of Z, as --x"},
-    {"t", kRun, "V", set_stack_box<3>, "start value of T, as --x"},
-    {"bx", kRun, "V", set_stack_box<4>, "start value of the previous-X register Bx, as --x"},
+    {"y", kRun, "V", set_stack_box<&StartValues::y>, "start value of Y, as --x"},
+    {"z", kRun, "V", set_stack_box<&StartValues::z>, "start value of Z, as --x"},
+    {"t", kRun, "V", set_stack_box<&StartValues::t>, "start value of T, as --x"},
+    {"bx", kRun, "V", set_stack_box<&StartValues::bx>, "start value of the previous-X register Bx, as --x"},
     {"step", kRun, "N", set_step,
      "start step, a non-negative whole number (default 0); above 12000 it behaves as in the window"},
     {"angle", kRun, "rad|grad|deg", set_angle, "angle unit (default rad, as the window starts)"},

@@ -10,15 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "calculator/run_request.h"
-#include "text/listing_builder.h"
+#include "calculator/calculator.h"
 
 namespace mk61x::cli {
 
 enum class Command { Asm, List, Run, Help, Version };
-
-// The stack boxes in the order the window's stack panel is pulled: X, Y, Z, T, Bx.
-inline constexpr std::size_t kStackBoxes = 5;
 
 struct CliOptions {
   Command command = Command::Help;
@@ -26,13 +22,13 @@ struct CliOptions {
   bool hex = false;  // FILE is a program list, one item per line
 
   // list: the window's three listing check boxes all start checked.
-  ListingOptions listing{.numbers = true, .mnemonics = true, .codes = true};
+  ListingColumns listing{.numbers = true, .mnemonics = true, .codes = true};
 
   // run. Texts are as typed on the terminal (UTF-8). A stack box that is not given stays
-  // empty, as the window's boxes start: the run then takes the engine's 0 for it.
-  std::array<std::string, kStackBoxes> stack_texts;
-  std::string step_text = "0";  // StepBox starts with "0"
-  AngleMode angle = AngleMode::Radians;  // "Р" is the checked radio button at start
+  // empty, as the window's boxes start: the run then takes the engine's 0 for it. StepBox
+  // starts with "0".
+  StartValues start{.step = "0", .x = {}, .y = {}, .z = {}, .t = {}, .bx = {}};
+  AngleUnit angle = AngleUnit::Radians;  // "Р" is the checked radio button at start
   std::optional<std::string> regs_file;
   std::vector<std::string> inputs;  // InputBox texts, one per "Input" in turn
   bool interactive = false;

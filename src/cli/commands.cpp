@@ -9,16 +9,14 @@
 #include <memory>
 #include <optional>
 
-#include "base/cp1251.h"
 #include "calculator/calculator.h"
-#include "calculator/editor_lines.h"
+#include "calculator/unicode.h"
 #include "cli/exit_codes.h"
 #include "cli/interrupt_signal.h"
 #include "cli/result_output.h"
 #include "cli/run_io.h"
 #include "cli/source_file.h"
 #include "cli/trace_writer.h"
-#include "text/listing_builder.h"
 
 namespace mk61x::cli {
 namespace {
@@ -35,28 +33,13 @@ std::optional<FileText> read_text(const std::string& name) {
 
 // "FILE:LINE: warning: TEXT", the form editors jump to the line by.
 void print_warning(const std::string& name, std::size_t line, const std::string& cp1251_text) {
-  std::cerr << shown_name(name) << ':' << line << ": warning: " << cp1251::to_utf8(cp1251_text) << '\n';
-}
-
-// The characters of a file that is no program text (a program list, a register file) that
-// had no Windows-1251 form, line by line.
-std::vector<TextWarning> lost_characters(const FileText& text) {
-  std::vector<TextWarning> warnings;
-  for (std::size_t i = 0; i < text.unmapped_by_line.size(); ++i) {
-    if (text.unmapped_by_line[i] == 0) continue;
-    warnings.push_back({.line = i + 1,
-                        .kind = WarningKind::NoCp1251Form,
-                        .args = {std::to_string(text.unmapped_by_line[i])},
-                        .text = "characters without a Windows-1251 form: " + std::to_string(text.unmapped_by_line[i]) +
-                                ", each read as \xAB" + std::string(1, cp1251::kNoFormChar) + "\xBB"});
-  }
-  return warnings;
+  std::cerr << shown_name(name) << ':' << line << ": warning: " << unicode::utf8_of(cp1251_text) << '\n';
 }
 
 // Tells the warnings of a file (unless silenced); false when --strict allows none.
-bool accept_warnings(const std::string& name, const std::vector<TextWarning>& warnings, const CliOptions& options) {
+bool accept_warnings(const std::string& name, const std::vector<Warning>& warnings, const CliOptions& options) {
   if (!options.no_warnings)
-    for (const TextWarning& warning : warnings) print_warning(name, warning.line, warning.text);
+    for (const Warning& warning : warnings) print_warning(name, warning.line, warning.text);
   if (!options.strict || warnings.empty()) return true;
   std::cerr << "mk61x-cli: " << shown_name(name) << ": " << warnings.size()
             << (warnings.size() == 1 ? " warning" : " warnings") << ", and --strict allows none\n";
@@ -66,18 +49,17 @@ bool accept_warnings(const std::string& name, const std::vector<TextWarning>& wa
 // FILE into the calculator's program: a program list as it is (--hex), or program text
 // through the window's program transfer. Its warnings, or nothing when the program cannot
 // be taken (its message is on stderr then).
-std::optional<std::vector<TextWarning>> load_program(Calculator& calculator, const CliOptions& options) {
+std::optional<std::vector<Warning>> load_program(Calculator& calculator, const CliOptions& options) {
   std::optional<FileText> text = read_text(options.file);
   if (!text) return std::nullopt;
-  std::vector<TextWarning> warnings;
+  std::vector<Warning> warnings;
   if (options.hex) {
-    warnings = lost_characters(*text);
-    calculator.store_program_list(std::move(text->lines));
+    warnings = calculator.store_program_list(std::move(text->lines), text->unmapped_by_line);
   } else {
     Calculator::StoredText stored =
         calculator.store_program_text(editor_lines_after_loading(std::move(text->lines)), text->unmapped_by_line);
     if (!stored.stored) {
-      std::cerr << "mk61x-cli: " << shown_name(options.file) << ": makes more than " << kMaxPreparedLines
+      std::cerr << "mk61x-cli: " << shown_name(options.file) << ": makes more than " << Calculator::kMostPreparedLines
                 << " steps: more than a program of this calculator can use\n";
       return std::nullopt;
     }
@@ -90,16 +72,16 @@ std::optional<std::vector<TextWarning>> load_program(Calculator& calculator, con
 bool load_registers(Calculator& calculator, const std::string& name, const CliOptions& options) {
   std::optional<FileText> text = read_text(name);
   if (!text) return false;
-  if (!accept_warnings(name, lost_characters(*text), options)) return false;
-  calculator.store_registers(editor_lines_after_loading(std::move(text->lines)));
-  return true;
+  return accept_warnings(
+      name, calculator.store_registers(editor_lines_after_loading(std::move(text->lines)), text->unmapped_by_line),
+      options);
 }
 
-int exit_code_of(RunEnd end) {
-  switch (end) {
-    case RunEnd::Stop: return kExitStopped;
-    case RunEnd::Error: return kExitError;
-    case RunEnd::Interrupted: return kExitInterrupted;
+int exit_code_of(RunStatus status) {
+  switch (status) {
+    case RunStatus::Stop: return kExitStopped;
+    case RunStatus::Error: return kExitError;
+    case RunStatus::Interrupted: return kExitInterrupted;
   }
   return kExitError;
 }
@@ -116,13 +98,12 @@ int trace_descriptor(const CliOptions& options) {
 // The run button's request: the boxes as the options fill them, no value of its own.
 RunRequest run_request_of(const CliOptions& options) {
   RunRequest request;
-  const auto box = [](const std::string& utf8) { return cp1251::from_utf8(utf8).text; };
-  request.boxes = {box(options.step_text),      box(options.stack_texts[0]), box(options.stack_texts[1]),
-                   box(options.stack_texts[2]), box(options.stack_texts[3]), box(options.stack_texts[4])};
+  for (const StartValueRow& row : kStartValueRows)
+    request.start.*row.text = unicode::cp1251_of(options.start.*row.text).text;
   request.angle = options.angle;
   if (options.max_steps) request.step_budget = *options.max_steps;
   request.trace = options.trace;
-  for (unsigned step : options.breaks) request.breakpoints.add(step);
+  request.breakpoints.insert(options.breaks.begin(), options.breaks.end());
   return request;
 }
 
@@ -138,16 +119,13 @@ int run_asm_command(const CliOptions& options, CheckedOutput& out) {
 int run_list_command(const CliOptions& options, CheckedOutput& out) {
   Calculator calculator;
   if (!load_program(calculator, options)) return kExitUsage;
-  ListingBuilder listing;
-  listing.build(
-      StringList(calculator.program_list()), options.listing,
-      [&out](const std::string& line) { out.write_line(cp1251::to_utf8(line)); }, [](const std::string&) {});
+  write_lines(out, calculator.listing(options.listing).lines);
   return kExitStopped;
 }
 
 int run_run_command(const CliOptions& options, CheckedOutput& out) {
   Calculator calculator;
-  const std::optional<std::vector<TextWarning>> warnings = load_program(calculator, options);
+  const std::optional<std::vector<Warning>> warnings = load_program(calculator, options);
   if (!warnings) return kExitUsage;
   if (options.regs_file && !load_registers(calculator, *options.regs_file, options)) return kExitUsage;
 
@@ -168,7 +146,7 @@ int run_run_command(const CliOptions& options, CheckedOutput& out) {
   out.on_failure = [&calculator] { calculator.interrupt(); };
   if (trace_out) trace_out->on_failure = [&calculator] { calculator.interrupt(); };
   const std::unique_ptr<RunResultWriter> results =
-      options.json ? json_result_writer(out, options.no_warnings ? std::vector<TextWarning>() : *warnings)
+      options.json ? json_result_writer(out, options.no_warnings ? std::vector<Warning>() : *warnings)
                    : text_result_writer(out, options.normalised);
   std::optional<TraceWriter> trace;
   if (trace_out) trace.emplace(*trace_out, options.json);
@@ -183,7 +161,7 @@ int run_run_command(const CliOptions& options, CheckedOutput& out) {
     std::cerr << trace_out->failure_message() << '\n';
     return kExitOutputFailed;
   }
-  return exit_code_of(outcome.end);
+  return exit_code_of(outcome.status);
 }
 
 }  // namespace mk61x::cli

@@ -4,7 +4,6 @@
 #include <sstream>
 #include <vector>
 
-#include "base/licence.h"
 #include "cli/cli_options.h"
 
 namespace mk61x::cli {
@@ -119,6 +118,6 @@ std::string_view help_text() {
   return text;
 }
 
-std::string version_text() { return "mk61x-cli " MK61X_VERSION "\n" + std::string(kLicenceLine) + "\n"; }
+std::string version_text() { return "mk61x-cli " MK61X_VERSION "\n" MK61X_LICENCE_LINE "\n"; }
 
 }  // namespace mk61x::cli

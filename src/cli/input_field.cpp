@@ -3,12 +3,12 @@
 #include <fstream>
 #include <iostream>
 
-#include "base/cp1251.h"
+#include "calculator/unicode.h"
 
 namespace mk61x::cli {
 
 InputField::InputField(const std::vector<std::string>& texts, Prompt prompt) : prompt_(std::move(prompt)) {
-  for (const std::string& text : texts) texts_.push_back(cp1251::from_utf8(text).text);
+  for (const std::string& text : texts) texts_.push_back(unicode::cp1251_of(text).text);
 }
 
 std::string InputField::read() {
@@ -16,8 +16,8 @@ std::string InputField::read() {
   if (reads_ < texts_.size()) text_ = texts_[reads_];
   ++reads_;
   if (prompt_) {
-    if (std::optional<std::string> answer = prompt_(cp1251::to_utf8(text_)); answer && !answer->empty())
-      text_ = cp1251::from_utf8(*answer).text;
+    if (std::optional<std::string> answer = prompt_(unicode::utf8_of(text_)); answer && !answer->empty())
+      text_ = unicode::cp1251_of(*answer).text;
   }
   return text_;
 }

@@ -2,36 +2,21 @@
 
 #include <nlohmann/json.hpp>
 
-#include "asm/line_text.h"
-#include "base/cp1251.h"
-#include "text/register_listing_builder.h"
+#include "calculator/calculator.h"
+#include "calculator/unicode.h"
+#include "calculator/value_texts.h"
 
 namespace mk61x::cli {
 namespace {
 
-// The box each result line shows, in the order the lines come.
-struct BoxLine {
-  std::string_view caption;
-  std::string_view json_key;
-  std::string BoxTexts::*box;
-};
-
-constexpr BoxLine kStackLines[] = {
-    {"X", "x", &BoxTexts::x}, {"Y", "y", &BoxTexts::y}, {"Z", "z", &BoxTexts::z},
-    {"T", "t", &BoxTexts::t}, {"Bx", "bx", &BoxTexts::bx},
-};
-
-std::vector<std::string> register_view(const std::vector<std::string>& registers, bool normalised) {
-  std::vector<std::string> lines;
-  RegisterListingBuilder().build(StringList(registers), !normalised,
-                                 [&](const std::string& line) { lines.push_back(line); });
-  return lines;
-}
+// The stack's rows of the start values, X to Bx, in the order the lines come; the step
+// has a line of its own after them.
+constexpr std::span<const StartValueRow> kStackRows = std::span(kStartValueRows).subspan(1);
 
 std::vector<std::string> to_utf8(const std::vector<std::string>& texts) {
   std::vector<std::string> converted;
   converted.reserve(texts.size());
-  for (const std::string& text : texts) converted.push_back(cp1251::to_utf8(text));
+  for (const std::string& text : texts) converted.push_back(unicode::utf8_of(text));
   return converted;
 }
 
@@ -41,23 +26,23 @@ class TextResultWriter final : public RunResultWriter {
 
   // Each line streams while the run goes on.
   void output(const std::string& value) override {
-    out_.write_line("Output: " + cp1251::to_utf8(value));
+    out_.write_line("Output: " + unicode::utf8_of(value));
     out_.flush_if_watched();
   }
 
   void results(const RunOutcome& outcome) override {
-    const BoxTexts boxes = outcome.box_texts();
-    for (const BoxLine& line : kStackLines)
-      out_.write_line(std::string(line.caption) + ": " + cp1251::to_utf8(boxes.*line.box));
-    out_.write_line("Step: " + cp1251::to_utf8(boxes.step));
-    out_.write_line("Status: " + std::string(status_word(outcome.end)));
+    const StartValues shown = outcome.shown();
+    for (const StartValueRow& row : kStackRows)
+      out_.write_line(std::string(row.caption) + ": " + unicode::utf8_of(shown.*row.text));
+    out_.write_line("Step: " + unicode::utf8_of(shown.step));
+    out_.write_line("Status: " + std::string(status_word(outcome.status)));
     if (outcome.error) {
       const RunError& e = *outcome.error;
-      out_.write_line("Error: " + std::string(error_cause_text(e.cause)) + " at step " + std::to_string(e.step) + " (" +
-                      hex_text(e.code) + " " + cp1251::to_utf8(e.mnemonic) + ")");
+      out_.write_line("Error: " + std::string(e.cause_text) + " at step " + std::to_string(e.step) + " (" +
+                      code_text(e.code) + " " + unicode::utf8_of(e.mnemonic) + ")");
     }
     if (outcome.break_step) out_.write_line("Break: " + std::to_string(*outcome.break_step));
-    write_lines(out_, register_view(outcome.registers, normalised_));
+    write_lines(out_, register_view(outcome.registers, {.normalised = normalised_}));
   }
 
  private:
@@ -69,10 +54,10 @@ class TextResultWriter final : public RunResultWriter {
 // the other members after it.
 class JsonResultWriter final : public RunResultWriter {
  public:
-  JsonResultWriter(CheckedOutput& out, const std::vector<TextWarning>& warnings) : out_(out) {
+  JsonResultWriter(CheckedOutput& out, const std::vector<Warning>& warnings) : out_(out) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const TextWarning& warning : warnings)
-      list.push_back({{"line", warning.line}, {"id", warning.id()}, {"text", cp1251::to_utf8(warning.text)}});
+    for (const Warning& warning : warnings)
+      list.push_back({{"line", warning.line}, {"id", warning.id}, {"text", unicode::utf8_of(warning.text)}});
     out_.write("{\"warnings\":");
     out_.write(list.dump());
     out_.write(",\"outputs\":[");
@@ -81,26 +66,26 @@ class JsonResultWriter final : public RunResultWriter {
   void output(const std::string& value) override {
     if (any_output_) out_.write(",");
     any_output_ = true;
-    out_.write(nlohmann::json(cp1251::to_utf8(value)).dump());
+    out_.write(nlohmann::json(unicode::utf8_of(value)).dump());
   }
 
   void results(const RunOutcome& outcome) override {
-    const BoxTexts boxes = outcome.box_texts();
+    const StartValues shown = outcome.shown();
     out_.write("]");
-    member("status", std::string(status_word(outcome.end)));
+    member("status", std::string(status_word(outcome.status)));
     member("step", outcome.step);
-    for (const BoxLine& line : kStackLines) member(line.json_key, cp1251::to_utf8(boxes.*line.box));
+    for (const StartValueRow& row : kStackRows) member(row.key, unicode::utf8_of(shown.*row.text));
     member("registers", to_utf8(outcome.registers));
     member("register_count", outcome.register_count);
     member("steps_executed", outcome.steps_executed);
     if (outcome.error) {
       const RunError& e = *outcome.error;
       nlohmann::ordered_json error;
-      error["cause"] = error_cause_id(e.cause);
-      error["text"] = error_cause_text(e.cause);
+      error["cause"] = e.cause_id;
+      error["text"] = e.cause_text;
       error["step"] = e.step;
-      error["code"] = hex_text(e.code);
-      error["mnemonic"] = cp1251::to_utf8(e.mnemonic);
+      error["code"] = code_text(e.code);
+      error["mnemonic"] = unicode::utf8_of(e.mnemonic);
       member("error", error);
     }
     if (outcome.break_step) member("break", *outcome.break_step);
@@ -122,23 +107,14 @@ class JsonResultWriter final : public RunResultWriter {
 }  // namespace
 
 void write_lines(CheckedOutput& out, const std::vector<std::string>& cp1251_lines) {
-  for (const std::string& line : cp1251_lines) out.write_line(cp1251::to_utf8(line));
-}
-
-std::string_view status_word(RunEnd end) {
-  switch (end) {
-    case RunEnd::Stop: return "stop";
-    case RunEnd::Error: return "error";
-    case RunEnd::Interrupted: return "interrupted";
-  }
-  return "stop";
+  for (const std::string& line : cp1251_lines) out.write_line(unicode::utf8_of(line));
 }
 
 std::unique_ptr<RunResultWriter> text_result_writer(CheckedOutput& out, bool normalised) {
   return std::make_unique<TextResultWriter>(out, normalised);
 }
 
-std::unique_ptr<RunResultWriter> json_result_writer(CheckedOutput& out, const std::vector<TextWarning>& warnings) {
+std::unique_ptr<RunResultWriter> json_result_writer(CheckedOutput& out, const std::vector<Warning>& warnings) {
   return std::make_unique<JsonResultWriter>(out, warnings);
 }
 

@@ -7,16 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "asm/text_warning.h"
 #include "calculator/run_request.h"
+#include "calculator/warning.h"
 #include "cli/checked_output.h"
 
 namespace mk61x::cli {
 
 // Each line converted to UTF-8 and followed by a line end.
 void write_lines(CheckedOutput& out, const std::vector<std::string>& cp1251_lines);
-
-std::string_view status_word(RunEnd end);
 
 class RunResultWriter {
  public:
@@ -38,6 +36,6 @@ std::unique_ptr<RunResultWriter> text_result_writer(CheckedOutput& out, bool nor
 // "registers" (as the register list holds them), "register_count" and "steps_executed";
 // after an error "error": {"cause" (its identifier), "text", "step", "code", "mnemonic"}, after
 // a halt before a breakpoint "break": N.
-std::unique_ptr<RunResultWriter> json_result_writer(CheckedOutput& out, const std::vector<TextWarning>& warnings);
+std::unique_ptr<RunResultWriter> json_result_writer(CheckedOutput& out, const std::vector<Warning>& warnings);
 
 }  // namespace mk61x::cli

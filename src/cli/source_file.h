@@ -3,7 +3,7 @@
 // CR LF, CR or LF, UTF-8 or cp1251, 16 MB at most); "-" is standard input.
 #include <string>
 
-#include "text/text_file.h"
+#include "calculator/file_lines.h"
 
 namespace mk61x::cli {
 

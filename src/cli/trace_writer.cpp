@@ -7,9 +7,8 @@
 #include <charconv>
 #include <cstring>
 
-#include "asm/line_text.h"
-#include "base/cp1251.h"
-#include "engine/register_text.h"
+#include "calculator/unicode.h"
+#include "calculator/value_texts.h"
 
 namespace mk61x::cli {
 namespace {
@@ -35,8 +34,8 @@ class Line {
     for (const char* d = digits; d != digits_end; ++d) add(base == 16 ? static_cast<char>(std::toupper(*d)) : *d);
   }
   void add_register_text(long double value) {
-    char text[kRegisterTextSize];
-    add(std::string_view(text, register_text(value, text)));
+    char text[kRegisterTextLength];
+    add(std::string_view(text, machine_register_text(value, text)));
   }
   std::size_t size() const { return static_cast<std::size_t>(end_ - text_); }
   std::string_view text() const { return {text_, size()}; }
@@ -50,11 +49,11 @@ class Line {
 
 std::string_view TraceWriter::mnemonic_utf8(const TracedCode& code) {
   if (code.code >= mnemonics_.size()) {
-    above_ff_ = cp1251::to_utf8(code.mnemonic);
+    above_ff_ = unicode::utf8_of(code.mnemonic);
     return above_ff_;
   }
   std::string& utf8 = mnemonics_[code.code];
-  if (utf8.empty()) utf8 = cp1251::to_utf8(code.mnemonic);
+  if (utf8.empty()) utf8 = unicode::utf8_of(code.mnemonic);
   return utf8;
 }
 
@@ -63,11 +62,11 @@ void TraceWriter::write(const TracedCode& code) {
   if (json_) {
     nlohmann::ordered_json line;
     line["step"] = code.step;
-    line["code"] = hex_text(code.code);
+    line["code"] = code_text(code.code);
     if (code.operand) line["operand"] = *code.operand;
     line["mnemonic"] = mnemonic;
-    line["x"] = register_text(code.x);
-    line["y"] = register_text(code.y);
+    line["x"] = machine_register_text(code.x);
+    line["y"] = machine_register_text(code.y);
     out_.write_line(line.dump());
   } else {
     // «012:  51  10     БП       X  1.00000000000000E+0000  Y -2.50000000000000E-0001»: the

@@ -120,20 +120,20 @@ template <bool Saturating = true>
   }
 }
 
-[[gnu::always_inline]] inline long double to_radians(long double a, AngleUnit unit) {
+[[gnu::always_inline]] inline long double to_radians(long double a, Angle unit) {
   switch (unit) {
-    case AngleUnit::Degrees: return a / 180 * kPi;
-    case AngleUnit::Grads: return a / 200 * kPi;
-    case AngleUnit::Radians: break;
+    case Angle::Degrees: return a / 180 * kPi;
+    case Angle::Grads: return a / 200 * kPi;
+    case Angle::Radians: break;
   }
   return a;
 }
 
-[[gnu::always_inline]] inline long double from_radians(long double r, AngleUnit unit) {
+[[gnu::always_inline]] inline long double from_radians(long double r, Angle unit) {
   switch (unit) {
-    case AngleUnit::Degrees: return r / kPi * 180;
-    case AngleUnit::Grads: return r / kPi * 200;
-    case AngleUnit::Radians: break;
+    case Angle::Degrees: return r / kPi * 180;
+    case Angle::Grads: return r / kPi * 200;
+    case Angle::Radians: break;
   }
   return r;
 }

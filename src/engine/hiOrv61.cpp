@@ -1,27 +1,12 @@
 #include "engine/hiOrv61.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "engine/item_reading.h"
 #include "engine/register_text.h"
 #include "engine/run_loop.h"
 
 namespace mk61x {
-
-class THIOrv61::Io final : public MachineIo {
- public:
-  explicit Io(THIOrv61& owner) : owner_(owner) {}
-  double input() override {
-    return owner_.links.input ? owner_.links.input().to_real() : owner_.properties.input;
-  }
-  void output(double x) override {
-    if (owner_.onOutput) owner_.onOutput(x);
-  }
-
- private:
-  THIOrv61& owner_;
-};
 
 // What an interrupted run leaves for the run that continues it.
 struct THIOrv61::Resume {
@@ -37,68 +22,40 @@ struct THIOrv61::Resume {
 
 namespace {
 
-std::vector<std::string> items_of(const ListObject* list, std::size_t limit) {
-  std::vector<std::string> items;
-  if (!list) return items;
-  for (std::size_t i = 0; i < limit; ++i) {
-    const std::string* item = list->get(i);
-    if (!item) break;
-    items.push_back(*item);
-  }
-  return items;
-}
-
-double pull_real(const std::function<TData()>& link, double property) {
-  return link ? link().to_real() : property;
-}
-
-std::int32_t pull_integer(const std::function<TData()>& link, std::int32_t property) {
-  return link ? link().to_integer() : property;
-}
-
-AngleUnit angle_unit(std::int32_t mode) {
-  switch (mode) {
-    case 1: return AngleUnit::Degrees;
-    case 2: return AngleUnit::Grads;
-    default: return AngleUnit::Radians;
-  }
+// The items a run loads: the first `limit` of them.
+std::span<const std::string> loaded(std::span<const std::string> items, std::size_t limit) {
+  return items.first(std::min(items.size(), limit));
 }
 
 }  // namespace
 
-THIOrv61::THIOrv61() : machine_(std::make_unique<Machine>()), io_(std::make_unique<Io>(*this)) {
+THIOrv61::THIOrv61() : machine_(std::make_unique<Machine>()) {
   machine_->program.fill(kStopCode);
   machine_->reg.fill(0);
   machine_->returns.fill(1);
   machine_->entry.text.reserve(64);
-  machine_->io = io_.get();
 }
 
 THIOrv61::~THIOrv61() = default;
 
-void THIOrv61::start_run() {
+void THIOrv61::start_run(const RunStart& start, std::span<const std::string> program,
+                         const std::vector<std::string>& registers, MachineIo& io) {
   Machine& m = *machine_;
+  m.io = &io;
   m.program.fill(kStopCode);
   m.program[kStopStep + 1] = kBeyondMemoryCode;
   m.reg.fill(0);
   m.returns.fill(1);
   m.return_pointer = 0;
-  m.bx = m.x = m.y = m.z = m.t = 0;
-  m.angle = angle_unit(pull_integer(links.angle_mode, properties.angle_mode));
+  m.angle = start.angle;
+  m.bx = start.bx;
+  m.t = start.t;
+  m.z = start.z;
+  m.y = start.y;
+  m.x = start.x;
+  // A start beyond the program goes to step 12000, which holds С/П.
+  m.pc = std::min<std::uint16_t>(start.step, kStopStep);
 
-  m.bx = pull_real(links.bx, properties.bx);
-  m.t = pull_real(links.t, properties.t);
-  m.z = pull_real(links.z, properties.z);
-  m.y = pull_real(links.y, properties.y);
-  m.x = pull_real(links.x, properties.x);
-  // Kept modulo 65536, the whole value; a start beyond the program goes to step 12000,
-  // which holds С/П.
-  const std::uint16_t step =
-      links.step ? links.step().to_uint16_wrapping() : static_cast<std::uint16_t>(properties.step);
-  m.pc = std::min<std::uint16_t>(step, kStopStep);
-
-  ListObject* registers = links.registers ? links.registers() : nullptr;
-  ListObject* program = links.program ? links.program() : nullptr;
   load_registers(registers);
   load_program(program);
 
@@ -116,24 +73,25 @@ void THIOrv61::start_run() {
   prepare_run(m);
 }
 
-void THIOrv61::keep_for_resume(ListObject* program, ListObject* registers) {
+void THIOrv61::keep_for_resume(std::span<const std::string> program, const std::vector<std::string>& registers) {
   const Machine& m = *machine_;
+  const std::span<const std::string> texts = loaded(registers, kRegisters);
+  const std::span<const std::string> items = loaded(program, kProgramSteps);
   resume_ = std::make_unique<Resume>(Resume{m.pc, m.returns, m.return_pointer, m.entry, m.x, m.y, m.z, m.t, m.bx,
-                                            m.reg, items_of(registers, kRegisters),
-                                            items_of(program, kProgramSteps)});
+                                            m.reg, {texts.begin(), texts.end()}, {items.begin(), items.end()}});
 }
 
 // A run that starts on the step where an interrupted run halted, with the same program,
 // continues that run: what the caller did not change keeps its full precision.
-void THIOrv61::resume_if_unchanged(ListObject* program, ListObject* registers) {
+void THIOrv61::resume_if_unchanged(std::span<const std::string> program, const std::vector<std::string>& registers) {
   std::unique_ptr<Resume> r = std::move(resume_);
   Machine& m = *machine_;
-  if (!r || m.pc != r->pc || items_of(program, kProgramSteps) != r->program_items) return;
+  if (!r || m.pc != r->pc || !std::ranges::equal(loaded(program, kProgramSteps), r->program_items)) return;
   m.returns = r->returns;
   m.return_pointer = r->return_pointer;
   m.entry = r->entry;
   m.reg[kSpareRegister] = r->reg[kSpareRegister];
-  const std::vector<std::string> texts = items_of(registers, kRegisters);
+  const std::span<const std::string> texts = loaded(registers, kRegisters);
   for (std::size_t i = 0; i < kRegisters; ++i) {
     // Past the written lines every register was zero, perhaps -0; a line that is still
     // missing there is unchanged too.
@@ -152,32 +110,24 @@ void THIOrv61::resume_if_unchanged(ListObject* program, ListObject* registers) {
   keep(m.bx, r->bx);
 }
 
-void THIOrv61::load_registers(ListObject* registers) {
-  register_count_ = 0;
-  if (!registers) return;
+void THIOrv61::load_registers(const std::vector<std::string>& registers) {
   // Items past R1199 are read and dropped: reading them changes nothing.
-  std::size_t i = 0;
-  for (; i < kRegisters; ++i) {
-    const std::string* item = registers->get(i);
-    if (!item) break;
-    machine_->reg[i] = read_register_item(*item);
-  }
-  register_count_ = static_cast<std::uint16_t>(i);
+  const std::span<const std::string> items = loaded(registers, kRegisters);
+  for (std::size_t i = 0; i < items.size(); ++i) machine_->reg[i] = read_register_item(items[i]);
+  register_count_ = static_cast<std::uint16_t>(items.size());
 }
 
-void THIOrv61::load_program(ListObject* program) {
-  if (!program) return;
+void THIOrv61::load_program(std::span<const std::string> program) {
   bool operand_pending = false;
-  for (std::size_t i = 0; i < kProgramSteps; ++i) {
-    const std::string* item = program->get(i);
-    if (!item) break;
-    const std::uint16_t value = operand_pending ? read_program_operand(*item) : read_program_code(*item);
+  const std::span<const std::string> items = loaded(program, kProgramSteps);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::uint16_t value = operand_pending ? read_program_operand(items[i]) : read_program_code(items[i]);
     operand_pending = !operand_pending && loads_operand(value);
     machine_->program[i] = value;
   }
 }
 
-void THIOrv61::write_back_registers(ListObject* registers) {
+void THIOrv61::write_back_registers(std::vector<std::string>& registers) {
   const Machine& m = *machine_;
   unsigned highest = 0;
   for (unsigned r = kSpareRegister; r >= 1; --r) {
@@ -187,17 +137,13 @@ void THIOrv61::write_back_registers(ListObject* registers) {
     }
   }
   register_count_ = static_cast<std::uint16_t>(highest >= kRegisters - 1 ? kRegisters : highest + 1);
-  if (!registers) return;
 
-  const std::size_t count = registers->count();
+  const std::size_t count = registers.size();
   // A list longer than 1200 lines keeps its length; lines 0 to 1200 are rewritten.
   const std::size_t lines = count > kRegisters ? kSpareRegister + 1
                                                : std::max<std::size_t>({15, count, register_count_});
-  for (std::size_t i = 0; i < lines; ++i) {
-    std::string text = register_text(m.reg[i]);
-    if (i < count) registers->set(i, std::move(text));
-    else registers->append(std::move(text));
-  }
+  if (registers.size() < lines) registers.resize(lines);
+  for (std::size_t i = 0; i < lines; ++i) registers[i] = register_text(m.reg[i]);
 }
 
 RunReport THIOrv61::execute_with_limits() {
@@ -229,7 +175,8 @@ void THIOrv61::request_interrupt() {
   if (running_) machine_->halt = true;
 }
 
-RunReport THIOrv61::doRun() {
+RunReport THIOrv61::run(const RunStart& start, std::span<const std::string> program,
+                        std::vector<std::string>& registers, MachineIo& io) {
   if (running_) {
     request_interrupt();
     RunReport nested;
@@ -237,18 +184,11 @@ RunReport THIOrv61::doRun() {
     return nested;
   }
   running_ = true;
-  start_run();
+  start_run(start, program, registers, io);
   last_report_ = execute_with_limits();
-  ListObject* registers = links.registers ? links.registers() : nullptr;
   write_back_registers(registers);
-  if (last_report_.end == RunEnd::Interrupted) keep_for_resume(links.program ? links.program() : nullptr, registers);
-  const double x = static_cast<double>(machine_->x);
-  if (last_report_.end == RunEnd::Error) {
-    if (onError) onError(x);
-  } else if (onStop) {
-    onStop(x);
-  }
-  // Idle again only once the closing event has fired.
+  if (last_report_.end == RunEnd::Interrupted) keep_for_resume(program, registers);
+  machine_->io = nullptr;
   running_ = false;
   return last_report_;
 }

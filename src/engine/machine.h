@@ -14,9 +14,10 @@
 
 namespace mk61x {
 
-enum class AngleUnit : std::uint8_t { Radians, Degrees, Grads };
+// The unit the trigonometric codes read and give angles in, fixed for a whole run.
+enum class Angle : std::uint8_t { Radians, Degrees, Grads };
 
-// The two links a running program uses to talk to its caller.
+// How a running program talks to its caller.
 class MachineIo {
  public:
   virtual ~MachineIo() = default;
@@ -65,7 +66,7 @@ struct Machine {
 
   long double x = 0, y = 0, z = 0, t = 0, bx = 0;
   std::uint16_t pc = 0;   // the step to execute next
-  AngleUnit angle = AngleUnit::Radians;
+  Angle angle = Angle::Radians;
   EntryState entry;
   bool stop = false;
   bool error = false;

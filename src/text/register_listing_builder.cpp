@@ -16,7 +16,8 @@ std::string register_value_of_line(std::string_view line) {
   return std::string(trim(colon == std::string_view::npos ? line : line.substr(colon + 1)));
 }
 
-void RegisterListingBuilder::build(const ListObject& registers, bool raw_values, const LineSink& target) {
+void RegisterListingBuilder::build(const ListObject& registers, const RegisterListingOptions& options,
+                                   const LineSink& target) {
   stop_requested_ = false;
   for (std::size_t i = 0; !stop_requested_; ++i) {
     const std::string* value = registers.get(i);
@@ -24,7 +25,8 @@ void RegisterListingBuilder::build(const ListObject& registers, bool raw_values,
     const std::string name = register_name(i);
     std::string line = name;
     line += kRegisterSeparator;
-    line += raw_values ? *value : number_to_text(text_to_number(*value));
+    const std::string_view shown = options.trimmed ? trim(*value) : std::string_view(*value);
+    line += options.raw ? std::string(shown) : number_to_text(text_to_number(shown));
     if (target) target(line);
     if (on_progress_) on_progress_(name);
   }

@@ -19,15 +19,24 @@ inline constexpr std::string_view kRegisterSeparator = ":  ";
 // first ":" (all of it when there is none), trimmed. The name before the colon is not read.
 std::string register_value_of_line(std::string_view line);
 
+// How each value is shown.
+struct RegisterListingOptions {
+  // As stored; otherwise read as a number and written back («1.50» shows «1.5», text that
+  // is no number shows «0»).
+  bool raw = true;
+  // Without the blanks around it: the write-back gives positive values a space for their
+  // sign, which a line read back loses.
+  bool trimmed = false;
+};
+
 class RegisterListingBuilder {
  public:
   // Sent once per register with its name, after its line has been appended.
   void on_progress(std::function<void(const std::string& name)> handler) { on_progress_ = std::move(handler); }
 
-  // Lists the registers from item 0 until an item is missing. With raw_values each value is
-  // shown as stored; otherwise it is read as a number and written back («1.50» shows «1.5»,
-  // text that is no number shows «0»). The target is never cleared here.
-  void build(const ListObject& registers, bool raw_values, const LineSink& target);
+  // Lists the registers from item 0 until an item is missing. The target is never cleared
+  // here.
+  void build(const ListObject& registers, const RegisterListingOptions& options, const LineSink& target);
 
   // Ends the listing in progress after the register being listed; callable from on_progress.
   void stop() { stop_requested_ = true; }

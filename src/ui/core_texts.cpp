@@ -29,7 +29,7 @@ constexpr std::array kTexts = {
                                              "file of this calculator can use")},
 };
 
-// Why a run stopped with an error (engine/error_cause.h), by the cause's identifier.
+// Why a run stopped with an error, by the cause's identifier.
 constexpr std::array kCauseTexts = {
     CoreText{"point_in_exponent", QT_TRANSLATE_NOOP("core_texts", "point during exponent entry")},
     CoreText{"division_by_zero", QT_TRANSLATE_NOOP("core_texts", "division by zero")},
@@ -53,7 +53,6 @@ constexpr std::array kCauseTexts = {
     CoreText{"return_stack_full", QT_TRANSLATE_NOOP("core_texts", "return stack full")},
     CoreText{"check_out_of_range", QT_TRANSLATE_NOOP("core_texts", "Check found X beyond 1E300")},
 };
-static_assert(kCauseTexts.size() == static_cast<std::size_t>(ErrorCause::Count), "one row per cause");
 
 // The text check's warnings (asm/text_warning.h), by the identifier of their kind; %1, %2, ...
 // stand for the warning's pieces, as in the core's own texts.
@@ -117,16 +116,16 @@ QString core_text(std::string_view identifier) {
   return row == nullptr ? to_qstring(identifier) : QCoreApplication::translate(kContext, row->source);
 }
 
-QString cause_text(ErrorCause cause) {
-  const CoreText* row = row_of(kCauseTexts, error_cause_id(cause));
-  return row == nullptr ? to_qstring(error_cause_text(cause)) : QCoreApplication::translate(kContext, row->source);
+QString cause_text(std::string_view cause_id, std::string_view english_text) {
+  const CoreText* row = row_of(kCauseTexts, cause_id);
+  return row == nullptr ? to_qstring(english_text) : QCoreApplication::translate(kContext, row->source);
 }
 
-QString warning_text(const TextWarning& warning) {
-  const CoreText* row = row_of(kWarningTexts, warning.id());
+QString warning_text(const Warning& warning) {
+  const CoreText* row = row_of(kWarningTexts, warning.id);
   if (row == nullptr) return to_qstring(warning.text);
   // The translation is filled as the core fills its own text; the pieces are cp1251 already.
-  return to_qstring(fill_template(to_cp1251(QCoreApplication::translate(kContext, row->source)), warning.args));
+  return to_qstring(fill_pieces(to_cp1251(QCoreApplication::translate(kContext, row->source)), warning));
 }
 
 QString system_reason(const QString& reason) {

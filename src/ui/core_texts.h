@@ -7,20 +7,20 @@
 #include <string_view>
 #include <vector>
 
-#include "asm/text_warning.h"
-#include "engine/error_cause.h"
+#include "calculator/warning.h"
 
 namespace mk61x::ui {
 
 // The window's text for `identifier`; an identifier without a row is shown as it is.
 QString core_text(std::string_view identifier);
 
-// Why a run stopped with an error, in the window's language (by the cause's identifier).
-QString cause_text(ErrorCause cause);
+// Why a run stopped with an error, in the window's language, by the cause's identifier; a
+// cause without a row is shown by its English text.
+QString cause_text(std::string_view cause_id, std::string_view english_text);
 
 // A warning of the text check in the window's language: its kind's text, translated by the
 // kind's identifier, with the warning's pieces filled in.
-QString warning_text(const TextWarning& warning);
+QString warning_text(const Warning& warning);
 
 // The system's reason why a file could not be written, in the window's language. The system
 // words it in its own language, which is English unless the system says otherwise; a reason

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "text/text_file.h"
+#include "calculator/file_lines.h"
 #include "ui/core_texts.h"
 #include "ui/editor_lines.h"
 #include "ui/file_write.h"
@@ -64,7 +64,7 @@ QString save_editor_to(const QPlainTextEdit& editor, const QString& file_name) {
   std::vector<std::string> lines;
   std::size_t unmapped = 0;
   for (const QString& line : lines_to_save(editor_lines(editor))) {
-    cp1251::Encoded encoded = encode_cp1251(line);
+    unicode::Cp1251Text encoded = encode_cp1251(line);
     unmapped += encoded.unmapped;
     lines.push_back(std::move(encoded.text));
   }

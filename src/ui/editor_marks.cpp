@@ -30,11 +30,11 @@ EditorMarks::EditorMarks(QPlainTextEdit& editor, std::vector<QWidget*> count_sho
   viewport_->installEventFilter(this);
 }
 
-void EditorMarks::show(const std::vector<TextWarning>& warnings) {
+void EditorMarks::show(const std::vector<Warning>& warnings) {
   marks_.clear();
   count_ = static_cast<int>(warnings.size());
   QTextDocument* document = editor_.document();
-  for (const TextWarning& warning : warnings) {
+  for (const Warning& warning : warnings) {
     const QTextBlock block = document->findBlockByNumber(static_cast<int>(warning.line) - 1);
     if (!block.isValid()) continue;
     const QString text = warning_text(warning);

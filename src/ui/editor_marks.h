@@ -8,7 +8,7 @@
 #include <QTextCursor>
 #include <vector>
 
-#include "asm/text_warning.h"
+#include "calculator/warning.h"
 
 class QPlainTextEdit;
 class QWidget;
@@ -22,7 +22,7 @@ class EditorMarks : public QObject {
   EditorMarks(QPlainTextEdit& editor, std::vector<QWidget*> count_shown_on);
 
   // Replaces the marks: line n of the warnings is line n of the editor's text, counted from 1.
-  void show(const std::vector<TextWarning>& warnings);
+  void show(const std::vector<Warning>& warnings);
 
   int count() const { return count_; }
   // The tool tip of the line that holds `position` of the editor's text, or nothing.

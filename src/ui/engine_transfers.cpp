@@ -11,12 +11,17 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include "calculator/paced_program_store.h"
+#include "ui/calculator_view.h"
 #include "ui/editor_lines.h"
 #include "ui/editor_marks.h"
 #include "ui/error_blinker.h"
+#include "ui/hiOrvEdit.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
+#include "ui/qt_timer_service.h"
 #include "ui/sizing_label.h"
+#include "ui/stack_panel.h"
 #include "ui/status_texts.h"
 #include "ui/window_caption.h"
 
@@ -36,10 +41,15 @@ std::vector<std::string> cp1251_lines(const QStringList& lines) {
 
 }  // namespace
 
-EngineTransfers::EngineTransfers(MainWindow& window, ErrorBlinker& blinker)
+EngineTransfers::EngineTransfers(Calculator& calculator, MainWindow& window, CalculatorView& view,
+                                 ErrorBlinker& blinker)
     : QObject(&window),
+      calculator_(calculator),
       window_(window),
+      view_(view),
       blinker_(blinker),
+      timers_(std::make_unique<QtTimerService>()),
+      program_store_(std::make_unique<PacedProgramStore>(calculator, *timers_)),
       marks_(new EditorMarks(*window.controls().program_editor,
                              {window.controls().editor_title_label, window.controls().status_label})),
       reporter_([this](const QString& text) { QMessageBox::warning(&window_, task_bar_title(), text); }) {
@@ -47,7 +57,16 @@ EngineTransfers::EngineTransfers(MainWindow& window, ErrorBlinker& blinker)
   connect(c.store_program_button, &QPushButton::clicked, this, &EngineTransfers::store_program);
   connect(c.fetch_program_button, &QToolButton::clicked, this, &EngineTransfers::fetch_program);
   connect(c.store_registers_button, &QPushButton::clicked, this, &EngineTransfers::store_registers);
+  connect(c.clear_registers_button, &QPushButton::clicked, this, &EngineTransfers::clear_registers);
+  connect(c.clear_all_button, &QPushButton::clicked, this, &EngineTransfers::clear_all);
+  program_store_->on_progress = [this](std::size_t line, std::size_t lines) { view_.show_store_progress(line, lines); };
+  program_store_->on_finished = [this] {
+    view_.end_store_progress();
+    view_.refresh_listing();
+  };
 }
+
+EngineTransfers::~EngineTransfers() = default;
 
 // The assembler goes on in the background on its timers, the window showing how far it has
 // come; when it has finished the window lists the new program.
@@ -66,18 +85,18 @@ void EngineTransfers::store_program() {
   std::vector<std::string> lines;
   std::vector<std::size_t> unmapped;
   for (const QString& line : editor_lines(*c.program_editor)) {
-    cp1251::Encoded encoded = encode_cp1251(line);
+    unicode::Cp1251Text encoded = encode_cp1251(line);
     lines.push_back(std::move(encoded.text));
     unmapped.push_back(encoded.unmapped);
   }
-  const PacedProgramStore::Started started = window_.program_store().start(std::move(lines), unmapped);
+  const PacedProgramStore::Started started = program_store_->start(std::move(lines), unmapped);
   marks_->show(started.warnings);
   // With no lines the assembler has finished already, and the listing is done.
   c.status_label->set_text(started.prepared_lines > 1 ? busy_status() : no_status());
   if (!started.stored) {
     reporter_(engine_transfers::tr("The program text makes more than %1 steps: more than a program of this calculator "
                                    "can use. Nothing was stored.")
-                  .arg(kMaxPreparedLines));
+                  .arg(Calculator::kMostPreparedLines));
   }
 }
 
@@ -91,8 +110,25 @@ void EngineTransfers::fetch_program() {
 // The register number of a value is its line's place in the editor; the name before the
 // colon is not read.
 void EngineTransfers::store_registers() {
-  window_.calculator().store_registers(cp1251_lines(editor_lines(*window_.controls().register_editor)));
-  window_.refresh_register_view();
+  calculator_.store_registers(cp1251_lines(editor_lines(*window_.controls().register_editor)));
+  view_.refresh_register_view();
+}
+
+void EngineTransfers::clear_registers() {
+  calculator_.clear_registers();
+  emit view_.error_blinker_stop_requested();
+  window_.controls().stack_panel->set_all_silently({});
+}
+
+void EngineTransfers::clear_all() {
+  clear_registers();
+  const MainWindowControls& c = window_.controls();
+  c.register_editor->clear();
+  c.last_register_label->set_text(QStringLiteral("-"));
+  c.stack_panel->set_all_silently({});
+  c.input_box->set_text(QStringLiteral("0"));
+  c.output_label->set_text(QStringLiteral("-"));
+  QCoreApplication::processEvents();
 }
 
 }  // namespace mk61x::ui

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QListWidget>
 
+#include "calculator/calculator.h"
+
 namespace mk61x::ui {
 namespace {
 
@@ -18,10 +20,9 @@ const QColor kErrorGround(255, 190, 190);
 ListingMarks::ListingMarks(QListWidget& listing) : QObject(&listing), listing_(listing) {}
 
 void ListingMarks::toggle_breakpoint(int step) {
-  if (step < 0 || step > static_cast<int>(kStopStep)) return;
+  if (step < 0 || step > static_cast<int>(Calculator::kStopStep)) return;
   const auto at = static_cast<unsigned>(step);
-  if (breakpoints_.contains(at)) breakpoints_.remove(at);
-  else breakpoints_.add(at);
+  if (!breakpoints_.erase(at)) breakpoints_.insert(at);
   show_line(step);
 }
 

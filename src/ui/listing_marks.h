@@ -7,7 +7,7 @@
 #include <QString>
 #include <optional>
 
-#include "engine/run_watch.h"
+#include <set>
 
 class QListWidget;
 
@@ -20,7 +20,7 @@ class ListingMarks : public QObject {
 
   // Line n of the listing is step n.
   void toggle_breakpoint(int step);
-  const Breakpoints& breakpoints() const { return breakpoints_; }
+  const std::set<unsigned>& breakpoints() const { return breakpoints_; }
 
   void mark_error(int step, const QString& cause);
   void clear_error();
@@ -33,7 +33,7 @@ class ListingMarks : public QObject {
   void show_line(int step);
 
   QListWidget& listing_;
-  Breakpoints breakpoints_;
+  std::set<unsigned> breakpoints_;  // steps
   std::optional<int> error_step_;
   QString error_cause_;
 };

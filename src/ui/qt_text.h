@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/cp1251.h"
+#include "calculator/unicode.h"
 
 namespace mk61x::ui {
 
@@ -14,6 +14,6 @@ QString to_qstring(std::string_view cp1251_text);
 // Characters the code page cannot hold become '?'.
 std::string to_cp1251(const QString& text);
 // The same, with the count of characters that became '?', for a caller that tells the user.
-cp1251::Encoded encode_cp1251(const QString& text);
+unicode::Cp1251Text encode_cp1251(const QString& text);
 
 }  // namespace mk61x::ui

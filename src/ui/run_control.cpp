@@ -2,25 +2,49 @@
 
 #include <QApplication>
 #include <QKeySequence>
+#include <QPushButton>
+#include <QRadioButton>
 
-#include "base/number_text.h"
+#include "calculator/value_texts.h"
+#include "ui/calculator_view.h"
 #include "ui/hiOrvEdit.h"
+#include "ui/listing_marks.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
 #include "ui/sizing_label.h"
+#include "ui/stack_panel.h"
 #include "ui/status_texts.h"
 
 namespace mk61x::ui {
-RunControl::RunControl(MainWindow& window)
-    : window_(window), worker_(window.calculator()), halt_key_(QKeySequence(Qt::Key_Escape), &window) {
+
+RunControl::RunControl(Calculator& calculator, MainWindow& window, CalculatorView& view)
+    : calculator_(calculator),
+      window_(window),
+      view_(view),
+      worker_(calculator),
+      halt_key_(QKeySequence(Qt::Key_Escape), &window) {
+  const MainWindowControls& c = window.controls();
   halt_key_.setContext(Qt::WindowShortcut);
   halt_key_.setEnabled(false);
   connect(&halt_key_, &QShortcut::activated, this, &RunControl::halt);
-  connect(&window, &MainWindow::run_requested, this, &RunControl::run);
-  connect(&window, &MainWindow::single_step_requested, this, &RunControl::single_step);
+  connect(c.run_button, &QPushButton::clicked, this, [this] {
+    emit view_.error_blinker_stop_requested();
+    run();
+  });
+  // Enter takes what was just typed, as С/П does; only a blinking "Error" goes on blinking.
+  connect(c.step_box, &THIOrvEdit::enter_pressed, this, &RunControl::run);
+  connect(c.stack_panel, &StackPanel::enter_pressed, this, &RunControl::run);
+  // F10: one code from the step in the step box.
+  auto* single_step = new QShortcut(QKeySequence(Qt::Key_F10), &window);
+  connect(single_step, &QShortcut::activated, this, &RunControl::single_step);
+  connect(c.return_button, &QPushButton::clicked, this, [this] {
+    window_.controls().step_box->set_text(QStringLiteral("0"));
+    view_.select_listing_line(0);
+    emit view_.error_blinker_stop_requested();
+  });
 
   connect(&worker_, &RunWorker::value_taken, this,
-          [this](int cell, const QString& text) { window_.show_start_value(static_cast<StartCell>(cell), text); });
+          [this](int value, const QString& text) { view_.show_value(static_cast<StartValue>(value), text); });
   connect(&worker_, &RunWorker::output_ready, this, &RunControl::output_ready);
   connect(&worker_, &RunWorker::run_done, this, &RunControl::finished);
 
@@ -31,7 +55,7 @@ RunControl::RunControl(MainWindow& window)
   });
 
   // "Input" reads the field as it is at that moment, also while the run goes on.
-  THIOrvEdit* input = window.controls().input_box;
+  THIOrvEdit* input = c.input_box;
   worker_.set_input_text(to_cp1251(input->text()));
   connect(input, &QLineEdit::textChanged, this, [this](const QString& text) { worker_.set_input_text(to_cp1251(text)); });
 
@@ -41,19 +65,41 @@ RunControl::RunControl(MainWindow& window)
 
 RunControl::~RunControl() { window_.removeEventFilter(this); }
 
+void RunControl::latch_angle_unit() {
+  const MainWindowControls& c = window_.controls();
+  angle_unit_ = c.degrees_radio->isChecked() ? AngleUnit::Degrees
+                : c.grads_radio->isChecked() ? AngleUnit::Grads
+                                             : AngleUnit::Radians;
+}
+
+RunRequest RunControl::run_request() const {
+  const MainWindowControls& c = window_.controls();
+  const StackPanel& stack = *c.stack_panel;
+  using Register = StackPanel::Register;
+  RunRequest request;
+  request.start = {to_cp1251(c.step_box->text()), to_cp1251(stack.text(Register::X)),
+                   to_cp1251(stack.text(Register::Y)), to_cp1251(stack.text(Register::Z)),
+                   to_cp1251(stack.text(Register::T)), to_cp1251(stack.text(Register::Bx))};
+  request.angle = angle_unit_.value_or(AngleUnit::Radians);
+  request.breakpoints = view_.listing_marks().breakpoints();
+  return request;
+}
+
 void RunControl::run() {
   if (running_) {
     halt();
     return;
   }
-  RunRequest request = window_.run_request();
+  latch_angle_unit();
+  RunRequest request = run_request();
   request.step_budget = step_budget_;
   start(request);
 }
 
 void RunControl::single_step() {
   if (running_) return;
-  RunRequest request = window_.run_request();
+  latch_angle_unit();
+  RunRequest request = run_request();
   request.step_budget = 1;
   start(request);
 }
@@ -65,7 +111,7 @@ void RunControl::start(const RunRequest& request) {
 }
 
 // The calculator takes it between two codes, from any thread.
-void RunControl::halt() { window_.calculator().interrupt(); }
+void RunControl::halt() { calculator_.interrupt(); }
 
 void RunControl::output_ready() {
   // The label changes at most once a pace; a value that comes meanwhile waits for it.
@@ -78,7 +124,7 @@ void RunControl::output_ready() {
 
 void RunControl::show_latest_output() {
   output_waiting_ = false;
-  window_.controls().output_label->set_text(to_qstring(number_to_text(worker_.take_latest_output())));
+  window_.controls().output_label->set_text(to_qstring(box_text(worker_.take_latest_output())));
   output_pace_.start();
 }
 
@@ -86,7 +132,7 @@ void RunControl::finished() {
   // The run's last "Output" is always the one shown.
   if (worker_.any_output()) show_latest_output();
   output_pace_.stop();
-  window_.show_run_end(worker_.outcome());
+  view_.show_run_end(worker_.outcome());
   leave_busy();
   running_ = false;
   emit run_finished();

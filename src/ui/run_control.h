@@ -10,11 +10,14 @@
 //     code are shown and the registers written back; С/П then goes on exactly there;
 //   - closing the window halts the run first, then closes;
 //   - no run ever starts inside another.
+// С/П and Enter in the step box or a stack box ask for a run, F10 for one code; В/О sets the
+// step box to 0.
 #include <QObject>
 #include <QPointer>
 #include <QShortcut>
 #include <QTimer>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "ui/run_worker.h"
@@ -23,13 +26,14 @@ class QWidget;
 
 namespace mk61x::ui {
 
+class CalculatorView;
 class MainWindow;
 
 class RunControl : public QObject {
   Q_OBJECT
  public:
-  // Hears the window's run requests; the window must outlive the run control.
-  explicit RunControl(MainWindow& window);
+  // All three must outlive the run control.
+  RunControl(Calculator& calculator, MainWindow& window, CalculatorView& view);
   ~RunControl() override;
 
   // A run request from the window: a run, or during one, the request to halt it.
@@ -40,6 +44,15 @@ class RunControl : public QObject {
   bool running() const { return running_; }
   // Every run halts after this many codes, as if С/П had been pressed; unlimited unless set.
   void set_step_budget(std::uint64_t budget) { step_budget_ = budget; }
+
+  // What a run request takes from the window: the six boxes' texts, the angle unit latched
+  // when the request was made and the listing's breakpoints. The request carries no value of
+  // its own, so every box that is not empty is taken.
+  RunRequest run_request() const;
+  // Takes the angle unit from the radio buttons: "Г" degrees, else "ГРД" grads, else radians.
+  void latch_angle_unit();
+  // Nothing until the first request.
+  std::optional<AngleUnit> angle_unit() const { return angle_unit_; }
 
   // The shortest time between two Output texts on the label while a run goes on.
   static constexpr int kOutputPaceMs = 16;
@@ -65,7 +78,9 @@ class RunControl : public QObject {
   void enter_busy();
   void leave_busy();
 
+  Calculator& calculator_;
   MainWindow& window_;
+  CalculatorView& view_;
   RunWorker worker_;
   QShortcut halt_key_;
   QTimer output_pace_;
@@ -76,6 +91,7 @@ class RunControl : public QObject {
   QPointer<QWidget> focus_before_;
   QString status_before_;
   bool close_after_run_ = false;
+  std::optional<AngleUnit> angle_unit_;
 };
 
 }  // namespace mk61x::ui

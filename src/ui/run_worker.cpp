@@ -57,7 +57,7 @@ void RunWorker::output(double x) {
   if (!output_announced_.exchange(true, std::memory_order_acq_rel)) emit output_ready();
 }
 
-void RunWorker::start_value_taken(StartCell cell, const std::string& text) {
+void RunWorker::start_value_taken(StartValue cell, const std::string& text) {
   emit value_taken(static_cast<int>(cell), to_qstring(text));
 }
 

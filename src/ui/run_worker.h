@@ -42,7 +42,7 @@ class RunWorker final : public QObject, private RunIo {
   const RunOutcome& outcome() const { return outcome_; }
 
  signals:
-  // A start value the run took from a box, before the run begins (cell as StartCell).
+  // A start value the run took from a box, before the run begins (cell as StartValue).
   void value_taken(int cell, const QString& text);
   // A newer "Output" value than the one last announced is waiting in latest_output().
   void output_ready();
@@ -51,7 +51,7 @@ class RunWorker final : public QObject, private RunIo {
  private:
   std::string input_text() override;
   void output(double x) override;
-  void start_value_taken(StartCell cell, const std::string& text) override;
+  void start_value_taken(StartValue cell, const std::string& text) override;
 
   Calculator& calculator_;
   QThread thread_;

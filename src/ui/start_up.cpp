@@ -2,8 +2,9 @@
 
 #include <QMessageBox>
 
+#include "calculator/calculator.h"
 #include "ui/file_buttons.h"
-#include "ui/session.h"
+#include "ui/window_face.h"
 #include "ui/window_language.h"
 #include "ui/window_style.h"
 
@@ -24,10 +25,11 @@ int run_program(QApplication& application, const QStringList& arguments) {
   }
   use_window_style(application);
   use_window_language(application);
-  Session session;
-  session.show();
+  Calculator calculator;
+  WindowFace face(calculator);
+  face.show();
   // Loaded once the window is up, so that a message about the file stands over it.
-  if (command_line.file) session.file_buttons().load_program(*command_line.file);
+  if (command_line.file) face.file_buttons().load_program(*command_line.file);
   return QApplication::exec();
 }
 

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-#include "base/licence.h"
 
 namespace mk61x::ui {
 namespace {
@@ -18,7 +17,7 @@ QCommandLineOption option_of(const WindowOption& row) {
   return QCommandLineOption(names, text_of(row.help));
 }
 
-QString version_text() { return QStringLiteral("mk61x " MK61X_VERSION "\n") + text_of(kLicenceLine) + u'\n'; }
+QString version_text() { return QStringLiteral("mk61x " MK61X_VERSION "\n" MK61X_LICENCE_LINE "\n"); }
 
 void print(std::FILE* stream, const QString& text) {
   std::fputs(text.toLocal8Bit().constData(), stream);

@@ -32,11 +32,14 @@ TEST_P(BadOperand, AssemblesAndLoadsAsTheRulesSay) {
   const std::vector<std::string> program = assemble_at_once(lines).program;
   EXPECT_EQ(program, std::vector<std::string>(GetParam().codes.begin(), GetParam().codes.end()));
 
-  StringList list(program);
+  struct NoExchange final : MachineIo {
+    double input() override { return 0; }
+    void output(double) override {}
+  } io;
+  std::vector<std::string> registers;
   THIOrv61 engine;
-  engine.links.program = [&] { return &list; };
   engine.limits.step_budget = 0;  // load only
-  engine.doRun();
+  engine.run({}, program, registers, io);
   EXPECT_EQ(engine.machine().program[program.size() - 1], GetParam().operand_cell);
 }
 

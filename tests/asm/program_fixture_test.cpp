@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "assembler_test_support.h"
+#include "base/cp1251.h"
 #include "text/listing_builder.h"
-#include "text/text_file.h"
 #include "text/text_preprocessor.h"
 #include "base/text_rules.h"
 
@@ -27,13 +27,12 @@ std::string read_file(const std::string& path) {
   return bytes.str();
 }
 
-// A fixture's lines (Windows-1251, CR LF): split at each CR, an LF right after it belonging
-// to the break.
+// A file's lines: split at each CR or LF, an LF right after a CR belonging to its break.
 std::vector<std::string> file_lines(std::string_view bytes) {
   std::vector<std::string> lines(1);
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\r') {
-      if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    if (bytes[i] == '\r' || bytes[i] == '\n') {
+      if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
       lines.emplace_back();
     } else {
       lines.back() += bytes[i];
@@ -43,11 +42,12 @@ std::vector<std::string> file_lines(std::string_view bytes) {
   return lines;
 }
 
-// An example program's lines as the program load button reads them: Windows-1251 or UTF-8,
-// any line ends.
+// An example program's lines in the core's Windows-1251, from a file in that code page or in
+// UTF-8, with CR LF or LF line ends.
 std::vector<std::string> prepare(const std::string& path) {
+  const std::string bytes = read_file(path);
   TextPreprocessor preprocessor;
-  preprocessor.run(StringList(decode_file_text(read_file(path)).lines));
+  preprocessor.run(StringList(file_lines(cp1251::looks_like_utf8(bytes) ? cp1251::from_utf8(bytes).text : bytes)));
   return preprocessor.prepared_lines().items();
 }
 

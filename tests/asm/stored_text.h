@@ -8,7 +8,7 @@
 
 #include "asm/assembler.h"
 #include "asm/text_check.h"
-#include "text/text_file.h"
+#include "calculator/file_lines.h"
 #include "text/text_preprocessor.h"
 
 namespace mk61x::testing {

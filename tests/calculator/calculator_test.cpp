@@ -25,18 +25,18 @@ std::vector<std::string> items(const std::string& program) {
 struct Recorder final : RunIo {
   std::string input_text() override { return input; }
   void output(double x) override { outputs.push_back(x); }
-  void start_value_taken(StartCell cell, const std::string& text) override { taken.emplace_back(cell, text); }
+  void start_value_taken(StartValue cell, const std::string& text) override { taken.emplace_back(cell, text); }
   void code_executed(const TracedCode& code) override { traced.push_back(code); }
 
   std::string input = "0";
   std::vector<double> outputs;
-  std::vector<std::pair<StartCell, std::string>> taken;
+  std::vector<std::pair<StartValue, std::string>> taken;
   std::vector<TracedCode> traced;
 };
 
 RunRequest request_with_x(const std::string& x) {
   RunRequest request;
-  request.boxes = {"0", x, "", "", "", ""};
+  request.start = {"0", x, "", "", "", ""};
   return request;
 }
 
@@ -45,12 +45,12 @@ TEST(Calculator, RunsFromTheBoxesAndCarriesTheRestOver) {
   calculator.store_program_list(items("22 50"));  // x², С/П
   Recorder io;
   RunOutcome outcome = calculator.run(request_with_x("3"), io);
-  EXPECT_EQ(outcome.end, RunEnd::Stop);
+  EXPECT_EQ(outcome.status, RunStatus::Stop);
   EXPECT_EQ(outcome.x, 9);
   EXPECT_EQ(outcome.step, 2);
-  EXPECT_EQ(outcome.box_texts().x, "9");
+  EXPECT_EQ(outcome.shown().x, "9");
   // The step box and X were taken; the empty boxes were not.
-  EXPECT_EQ(io.taken, (std::vector<std::pair<StartCell, std::string>>{{StartCell::Step, "0"}, {StartCell::X, "3"}}));
+  EXPECT_EQ(io.taken, (std::vector<std::pair<StartValue, std::string>>{{StartValue::Step, "0"}, {StartValue::X, "3"}}));
   outcome = calculator.run(request_with_x(""), io);  // X left empty: the 9 carries over
   EXPECT_EQ(outcome.x, 81);
 }
@@ -62,7 +62,7 @@ TEST(Calculator, StoresProgramTextAndTellsItsWarnings) {
   EXPECT_EQ(calculator.program_list(), items("01 51 00"));
   ASSERT_EQ(stored.warnings.size(), 1u);
   EXPECT_EQ(stored.warnings[0].line, 3u);
-  EXPECT_EQ(stored.warnings[0].id(), "undefined_label");
+  EXPECT_EQ(stored.warnings[0].id, "undefined_label");
   // The register transfer: the text after the first colon, and no register for the final
   // line break.
   calculator.store_registers({"0:  1.5", "a:  7", ""});
@@ -92,24 +92,24 @@ TEST(Calculator, ARegisterListPastTheRegistersKeepsItsTail) {
 TEST(Calculator, AnErrorSaysWhyAndWhereWithTheMnemonic) {
   struct Case {
     const char* program;
-    ErrorCause cause;
+    const char* cause;
     std::uint16_t step, code;
     const char* mnemonic;
   };
   const Case cases[] = {
-      {"05 0E 0D 13 50", ErrorCause::DivisionByZero, 3, 0x13, ":"},
-      {"0D 23 50", ErrorCause::ReciprocalOfZero, 1, 0x23, "F1/x"},
-      {"01 0C 03 00 00 F1 50", ErrorCause::HighCodeWithLargeX, 5, 0xF1, "?"},
-      {"01 0B 21 50", ErrorCause::SquareRootOfNegative, 2, 0x21, "FSQR"},
+      {"05 0E 0D 13 50", "division_by_zero", 3, 0x13, ":"},
+      {"0D 23 50", "reciprocal_of_zero", 1, 0x23, "F1/x"},
+      {"01 0C 03 00 00 F1 50", "high_code_with_large_x", 5, 0xF1, "?"},
+      {"01 0B 21 50", "square_root_of_negative", 2, 0x21, "FSQR"},
   };
   for (const Case& c : cases) {
     Calculator calculator;
     calculator.store_program_list(items(c.program));
     Recorder io;
     const RunOutcome outcome = calculator.run(request_with_x(""), io);
-    EXPECT_EQ(outcome.end, RunEnd::Error) << c.program;
+    EXPECT_EQ(outcome.status, RunStatus::Error) << c.program;
     ASSERT_TRUE(outcome.error) << c.program;
-    EXPECT_EQ(outcome.error->cause, c.cause) << c.program;
+    EXPECT_EQ(outcome.error->cause_id, c.cause) << c.program;
     EXPECT_EQ(outcome.error->step, c.step) << c.program;
     EXPECT_EQ(outcome.error->code, c.code) << c.program;
     EXPECT_EQ(outcome.error->mnemonic, c.mnemonic) << c.program;
@@ -146,16 +146,16 @@ TEST(Calculator, ABreakpointHaltsBeforeItsStepAndARunGoesOnFromIt) {
   calculator.store_program_list(items("01 02 03 04 50"));
   Recorder io;
   RunRequest request = request_with_x("");
-  request.breakpoints.add(2);
+  request.breakpoints.insert(2);
   RunOutcome outcome = calculator.run(request, io);
-  EXPECT_EQ(outcome.end, RunEnd::Interrupted);
+  EXPECT_EQ(outcome.status, RunStatus::Interrupted);
   EXPECT_EQ(outcome.break_step, std::optional<std::uint16_t>(2));
   EXPECT_EQ(outcome.step, 2);
   EXPECT_EQ(outcome.x, 12);
   // С/П again from the breakpoint: it goes on, digit entry and all.
-  request.boxes = outcome.box_texts();
+  request.start = outcome.shown();
   outcome = calculator.run(request, io);
-  EXPECT_EQ(outcome.end, RunEnd::Stop);
+  EXPECT_EQ(outcome.status, RunStatus::Stop);
   EXPECT_FALSE(outcome.break_step);
   EXPECT_EQ(outcome.x, 1234);
 }
@@ -174,7 +174,7 @@ TEST(Calculator, InterruptFromAnotherThreadHaltsTheRun) {
   const RunOutcome outcome = calculator.run(request_with_x(""), io);
   halter.join();
   EXPECT_TRUE(started);
-  EXPECT_EQ(outcome.end, RunEnd::Interrupted);
+  EXPECT_EQ(outcome.status, RunStatus::Interrupted);
   EXPECT_FALSE(calculator.running());
 }
 

@@ -30,7 +30,8 @@ TEST(Allocation, NoneWhileTheLoopRuns) {
   testing::EngineHarness h;
   std::vector<long> at_output;
   at_output.reserve(2);
-  h.engine.onOutput = [&](double) { at_output.push_back(allocations.load()); };
+  h.outputs.reserve(2);  // the harness keeps every output
+  h.on_output = [&](double) { at_output.push_back(allocations.load()); };
   // Output; 1 +; ПП 14; KП-x5 sin x² √ +; FL0 1; Output С/П; 14: KНОП В/О
   const RunReport r = h.run("5F 01 10 53 14 D5 1C 22 21 10 5D 1 5F 50 54 52",
                             {.registers = {"100000", "0", "0", "0", "0", "5"}});

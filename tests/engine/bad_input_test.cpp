@@ -107,11 +107,11 @@ TEST(BadRegisterItems, ReadToTheNearestExtendedValue) {
 TEST(BadRegisterItems, AnInfiniteRegisterReadsBackAsWritten) {
   EngineHarness h;
   h.run("50", {.registers = {"1e5000", "-1e5000", "5"}});
-  EXPECT_EQ(h.registers.items()[0], "+Inf");
-  EXPECT_EQ(h.registers.items()[1], "-Inf");
-  const std::vector<std::string> written = h.registers.items();
+  EXPECT_EQ(h.registers[0], "+Inf");
+  EXPECT_EQ(h.registers[1], "-Inf");
+  const std::vector<std::string> written = h.registers;
   h.run("50", {.registers = written});
-  EXPECT_EQ(h.registers.items(), written);
+  EXPECT_EQ(h.registers, written);
 }
 
 TEST(BadRegisterItems, RecalledValuesMeetTheOverflowCheck) {
@@ -156,65 +156,36 @@ TEST(BadStartValues, MeetTheOverflowCheckAtTheFirstCode) {
   constexpr double kDoubleDenorm = std::numeric_limits<double>::denorm_min();
   struct Case {
     const char* what;
-    TData x, y;
+    double x, y;
     std::string program;
     RunEnd end;
     long double x_after;
     int step;
   };
+  // A box's text reaches the machine as the text-to-number rule reads it.
   const Case cases[] = {
-      {"X text beyond the double range", TData("1e999"), {}, "54 50", RunEnd::Error, kLimit, 1},
-      {"X text below it", TData("-1e999"), {}, "54 50", RunEnd::Error, -kLimit, 1},
-      {"X text Nan reads as 0", TData("Nan"), {}, "54 50", RunEnd::Stop, 0, 2},
-      {"X text -0", TData("-0"), {}, "54 50", RunEnd::Stop, -0.0L, 2},
-      {"X -0", TData(-0.0), {}, "54 50", RunEnd::Stop, -0.0L, 2},
-      {"X -1E300 passes", TData(-1e300), {}, "54 50", RunEnd::Stop, -kLimit, 2},
-      {"X one step past 1E300", TData(std::nextafter(1e300, kDoubleInf)), {}, "54 50", RunEnd::Error, kLimit, 1},
-      {"a denormal squared stays a number in extended", TData(kDoubleDenorm), {}, "22 50", RunEnd::Stop,
+      {"X text beyond the double range", text_to_number("1e999"), 0, "54 50", RunEnd::Error, kLimit, 1},
+      {"X text below it", text_to_number("-1e999"), 0, "54 50", RunEnd::Error, -kLimit, 1},
+      {"X text Nan reads as 0", text_to_number("Nan"), 0, "54 50", RunEnd::Stop, 0, 2},
+      {"X text -0", text_to_number("-0"), 0, "54 50", RunEnd::Stop, -0.0L, 2},
+      {"X -0", -0.0, 0, "54 50", RunEnd::Stop, -0.0L, 2},
+      {"X -1E300 passes", -1e300, 0, "54 50", RunEnd::Stop, -kLimit, 2},
+      {"X one step past 1E300", std::nextafter(1e300, kDoubleInf), 0, "54 50", RunEnd::Error, kLimit, 1},
+      {"a denormal squared stays a number in extended", kDoubleDenorm, 0, "22 50", RunEnd::Stop,
        static_cast<long double>(kDoubleDenorm) * kDoubleDenorm, 2},
-      {"the reciprocal of a denormal is past the limit", TData(kDoubleDenorm), {}, "23 50", RunEnd::Error, kLimit, 1},
-      {"Y NaN is not checked while it stays in Y", TData(1.0), TData(kNan), "54 50", RunEnd::Stop, 1, 2},
-      {"Y infinite fails once it reaches X", TData(1.0), TData(kDoubleInf), "14 50", RunEnd::Error, kLimit, 1},
+      {"the reciprocal of a denormal is past the limit", kDoubleDenorm, 0, "23 50", RunEnd::Error, kLimit, 1},
+      {"Y NaN is not checked while it stays in Y", 1.0, kNan, "54 50", RunEnd::Stop, 1, 2},
+      {"Y infinite fails once it reaches X", 1.0, kDoubleInf, "14 50", RunEnd::Error, kLimit, 1},
   };
   for (const auto& c : cases) {
     EngineHarness h;
-    h.engine.links.x = [&] { return c.x; };
-    h.engine.links.y = [&] { return c.y; };
-    EXPECT_EQ(h.run(c.program).end, c.end) << c.what;
+    EXPECT_EQ(h.run(c.program, {.x = c.x, .y = c.y}).end, c.end) << c.what;
     EXPECT_TRUE(Same(c.x_after, h.m().x)) << c.what;
     EXPECT_EQ(h.engine.step(), c.step) << c.what;
   }
   EngineHarness h;
-  h.engine.links.y = [] { return TData(kNan); };
-  h.run("54 50");
+  h.run("54 50", {.y = kNan});
   EXPECT_TRUE(std::isnan(h.engine.y()));
-}
-
-TEST(BadStartValues, StartStepsOfEveryKind) {
-  constexpr double kDoubleInf = std::numeric_limits<double>::infinity();
-  struct Case { TData step; int stored; };
-  const Case cases[] = {
-      {TData(std::numeric_limits<double>::quiet_NaN()), 1},
-      {TData(kDoubleInf), 12001},      // saturates, then past the program
-      {TData(-kDoubleInf), 1},         // saturates at -2^31, which is 0 modulo 65536
-      {TData(2.5), 3},                 // ties to even: 2
-      {TData(-0.0), 1},
-      {TData("1e5"), 2},               // a text by its leading digits: 1
-      {TData("99999999999"), 12001},  // 59391 modulo 65536: past the program
-      {TData("2147483648"), 1},        // 2^31: 0 modulo 65536, not the end of the 32-bit range
-      {TData("4294967296"), 1},
-      {TData("65548"), 13},            // 12 modulo 65536
-      {TData("-65535"), 2},            // 1 modulo 65536
-      {TData(65548.0), 13},
-      {TData("-0"), 1},
-      {TData(" 3"), 1},                // a leading space gives 0
-  };
-  for (const auto& c : cases) {
-    EngineHarness h;
-    h.engine.links.step = [&] { return c.step; };
-    h.run("50 50 50 50");
-    EXPECT_EQ(h.engine.step(), c.stored) << c.step.to_text();
-  }
 }
 
 }  // namespace

@@ -169,7 +169,7 @@ TEST(RegisterWriteBack, LineCounts) {
   for (const auto& c : cases) {
     EngineHarness h;
     h.run(c.program, {.registers = c.registers});
-    EXPECT_EQ(h.registers.count(), c.lines) << c.program;
+    EXPECT_EQ(h.registers.size(), c.lines) << c.program;
     EXPECT_EQ(h.engine.register_count(), c.count) << c.program;
   }
 }
@@ -178,16 +178,16 @@ TEST(RegisterWriteBack, LongListsRewriteLines0To1200AndKeepTheRest) {
   std::vector<std::string> regs(1300, "7");
   EngineHarness h;
   h.run("01 4F 1200 50", {.registers = regs});
-  EXPECT_EQ(*h.registers.get(0), " 7.00000000000000E+0000");
-  EXPECT_EQ(*h.registers.get(1200), " 1.00000000000000E+0000");  // the spare register
-  EXPECT_EQ(*h.registers.get(1201), "7");
+  EXPECT_EQ(h.registers[0], " 7.00000000000000E+0000");
+  EXPECT_EQ(h.registers[1200], " 1.00000000000000E+0000");  // the spare register
+  EXPECT_EQ(h.registers[1201], "7");
 }
 
 TEST(RegisterWriteBack, WrittenAfterAnErrorToo) {
   EngineHarness h;
   h.run("05 40 0D 13", {.registers = {"1"}});
   EXPECT_EQ(h.errors, 1);
-  EXPECT_EQ(*h.registers.get(0), " 5.00000000000000E+0000");
+  EXPECT_EQ(h.registers[0], " 5.00000000000000E+0000");
 }
 
 TEST(RegisterText, Table) {
@@ -276,21 +276,6 @@ TEST(Vars, KeepTheirValuesBetweenRuns) {
   EXPECT_EQ(h.engine.t(), 3);
   EXPECT_EQ(h.engine.bx(), 5);
   EXPECT_EQ(h.engine.step(), 4);
-}
-
-TEST(Links, UnconnectedLinksGiveWayToProperties) {
-  THIOrv61 engine;
-  engine.properties.x = 3;
-  engine.properties.step = 1;
-  StringList program({"54", "22", "50"});
-  engine.links.program = [&] { return &program; };
-  double stopped_with = 0;
-  engine.onStop = [&](double x) { stopped_with = x; };
-  engine.doRun();
-  EXPECT_EQ(stopped_with, 9);
-  EXPECT_EQ(engine.step(), 3);
-  // Without a register list nothing is loaded or written back.
-  EXPECT_EQ(engine.register_count(), 1);
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 #pragma once
-// Runs small program lists through the engine element the way the engine container wires
-// it: every link connected, start values as reals, lists as string lists.
+// Runs small program lists through the engine element the way the calculator drives it:
+// start values as doubles, the lists as vectors of texts.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "base/number_text.h"
 #include "base/text_rules.h"
 #include "engine/hiOrv61.h"
 
@@ -42,39 +44,26 @@ inline std::vector<std::string> registers(std::initializer_list<std::pair<unsign
 
 struct Start {
   double x = 0, y = 0, z = 0, t = 0, bx = 0;
-  std::int32_t step = 0;
-  std::int32_t angle = 0;  // 0 radians, 1 degrees, 2 grads
+  std::int32_t step = 0;  // kept modulo 65536, as the step counter keeps it
+  Angle angle = Angle::Radians;
   std::vector<std::string> registers;
   std::string input = "0";
 };
 
-class EngineHarness {
+// The engine element with everything a run needs: the start values, the two lists, and
+// "Input" and "Output" as a test wants them.
+class EngineHarness final : public MachineIo {
  public:
   EngineHarness() {
-    auto& l = engine.links;
-    l.step = [this] { return TData(start.step); };
-    l.x = [this] { return TData(start.x); };
-    l.y = [this] { return TData(start.y); };
-    l.z = [this] { return TData(start.z); };
-    l.t = [this] { return TData(start.t); };
-    l.bx = [this] { return TData(start.bx); };
-    l.angle_mode = [this] { return TData(start.angle); };
-    l.input = [this] { return TData(start.input); };
-    l.registers = [this] { return &registers; };
-    l.program = [this] { return &program; };
-    engine.onStop = [this](double) { ++stops; };
-    engine.onError = [this](double) { ++errors; };
-    engine.onOutput = [this](double x) { outputs.push_back(x); };
     // A test program that loops by mistake fails instead of hanging.
     engine.limits.step_budget = 100'000'000;
   }
 
   RunReport run(const std::vector<std::string>& program_items, const Start& s = {}) {
     start = s;
-    program = StringList(program_items);
-    registers = StringList(s.registers);
-    outputs.clear();
-    return engine.doRun();
+    program = program_items;
+    registers = s.registers;
+    return run_again();
   }
   RunReport run(const std::string& program_text, const Start& s = {}) { return run(items(program_text), s); }
 
@@ -87,17 +76,34 @@ class EngineHarness {
     start.t = engine.t();
     start.bx = engine.bx();
     start.step = engine.step();
-    outputs.clear();
-    return engine.doRun();
+    return run_again();
   }
 
   const Machine& m() const { return engine.machine(); }
 
+  // "Input" reads `start.input` by the text-to-number rule unless a test reads otherwise.
+  double input() override { return on_input ? on_input() : text_to_number(start.input); }
+  void output(double x) override {
+    outputs.push_back(x);
+    if (on_output) on_output(x);
+  }
+
   THIOrv61 engine;
   Start start;
-  StringList program, registers;
+  std::vector<std::string> program, registers;
   std::vector<double> outputs;
-  int stops = 0, errors = 0;
+  std::function<double()> on_input;
+  std::function<void(double)> on_output;
+  int stops = 0, errors = 0;  // runs that ended without an error (or were halted), with one
+
+ private:
+  RunReport run_again() {
+    outputs.clear();
+    const RunReport report =
+        engine.run({static_cast<std::uint16_t>(start.step), start.x, start.y, start.z, start.t, start.bx, start.angle}, program, registers, *this);
+    (report.end == RunEnd::Error ? errors : stops) += 1;
+    return report;
+  }
 };
 
 }  // namespace mk61x::testing

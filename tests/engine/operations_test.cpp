@@ -113,18 +113,18 @@ TEST(Functions, Table) {
       {"lg 0", "17 50", {.x = 0}, {.end = RunEnd::Error}},
       {"ln", "18 50", {.x = 2.718281828459045}, {.x = 1, .tolerance = tol}},
       {"ln of a negative", "18 50", {.x = -1}, {.end = RunEnd::Error}},
-      {"arcsin 1 in degrees", "19 50", {.x = 1, .angle = 1}, {.x = 90, .tolerance = 1e-13L}},
-      {"arcsin 1 in grads", "19 50", {.x = 1, .angle = 2}, {.x = 100, .tolerance = 1e-13L}},
+      {"arcsin 1 in degrees", "19 50", {.x = 1, .angle = Angle::Degrees}, {.x = 90, .tolerance = 1e-13L}},
+      {"arcsin 1 in grads", "19 50", {.x = 1, .angle = Angle::Grads}, {.x = 100, .tolerance = 1e-13L}},
       {"arcsin 1 in radians", "19 50", {.x = 1}, {.x = kPi / 2, .tolerance = tol}},
       {"arcsin 1.5 saves X first", "19 50", {.x = 1.5}, {.x = 1.5, .bx = 1.5, .end = RunEnd::Error}},
-      {"arccos 0 in degrees", "1A 50", {.x = 0, .angle = 1}, {.x = 90, .tolerance = 1e-13L}},
+      {"arccos 0 in degrees", "1A 50", {.x = 0, .angle = Angle::Degrees}, {.x = 90, .tolerance = 1e-13L}},
       {"arccos -1", "1A 50", {.x = -1}, {.x = kPi, .tolerance = tol}},
-      {"arctg 1 in degrees", "1B 50", {.x = 1, .angle = 1}, {.x = 45, .tolerance = 1e-13L}},
-      {"sin 30 degrees", "1C 50", {.x = 30, .angle = 1}, {.x = 0.5L, .tolerance = tol}},
-      {"sin 100 grads", "1C 50", {.x = 100, .angle = 2}, {.x = 1, .tolerance = tol}},
+      {"arctg 1 in degrees", "1B 50", {.x = 1, .angle = Angle::Degrees}, {.x = 45, .tolerance = 1e-13L}},
+      {"sin 30 degrees", "1C 50", {.x = 30, .angle = Angle::Degrees}, {.x = 0.5L, .tolerance = tol}},
+      {"sin 100 grads", "1C 50", {.x = 100, .angle = Angle::Grads}, {.x = 1, .tolerance = tol}},
       {"sin of 2^63 or more is 0", "1C 50", {.x = 1e30}, {.x = 0}},
-      {"cos 60 degrees", "1D 50", {.x = 60, .angle = 1}, {.x = 0.5L, .tolerance = tol}},
-      {"tg 45 degrees", "1E 50", {.x = 45, .angle = 1}, {.x = 1, .tolerance = tol}},
+      {"cos 60 degrees", "1D 50", {.x = 60, .angle = Angle::Degrees}, {.x = 0.5L, .tolerance = tol}},
+      {"tg 45 degrees", "1E 50", {.x = 45, .angle = Angle::Degrees}, {.x = 1, .tolerance = tol}},
       {"tg where the cosine is 0", "1E 50", {.x = 1e20}, {.x = 1e20, .bx = 0, .end = RunEnd::Error}},
       {"square root", "21 50", {.x = 16}, {.x = 4, .bx = 16}},
       {"square root of a negative", "21 50", {.x = -1}, {.x = -1, .end = RunEnd::Error}},
@@ -209,7 +209,7 @@ TEST(Extensions, OutputBetweenDigitsLeavesTheEntryOpen) {
 TEST(Extensions, InputPullsTheFieldEveryTime) {
   EngineHarness h;
   int pulls = 0;
-  h.engine.links.input = [&] { return TData(++pulls == 1 ? "2" : "5"); };
+  h.on_input = [&] { return ++pulls == 1 ? 2.0 : 5.0; };
   h.run("3C 0E 3C 10 50");
   EXPECT_EQ(pulls, 2);
   EXPECT_EQ(h.engine.x(), 7);

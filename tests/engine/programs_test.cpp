@@ -56,7 +56,7 @@ TEST(Programs, NegativeDiscriminantStopsAtTheSquareRoot) {
   EXPECT_EQ(h.m().x, -16);  // D, as the square root found it
   EXPECT_EQ(h.errors, 1);
   // The registers are written back after the error too.
-  EXPECT_EQ(*h.registers.get(2), " 2.00000000000000E+0000");
+  EXPECT_EQ(h.registers[2], " 2.00000000000000E+0000");
 }
 
 }  // namespace

@@ -217,7 +217,7 @@ TEST(WatchedRuns, EndAsPlainOnes) {
       EXPECT_EQ(r.steps_executed, expected.steps_executed) << p.fixture;
       EXPECT_EQ(r.error, expected.error) << p.fixture;
       EXPECT_TRUE(same_machine(watched.m(), plain.m())) << p.fixture;
-      EXPECT_EQ(watched.registers.items(), plain.registers.items()) << p.fixture;
+      EXPECT_EQ(watched.registers, plain.registers) << p.fixture;
     }
   }
 }
@@ -299,7 +299,7 @@ TEST(WatchedRuns, EndAsPlainOnesAcrossPairedCodes) {
       EXPECT_EQ(r.steps_executed, expected.steps_executed) << what;
       EXPECT_EQ(r.error, expected.error) << what;
       EXPECT_TRUE(same_machine(watched.m(), plain.m())) << what;
-      EXPECT_EQ(watched.registers.items(), plain.registers.items()) << what;
+      EXPECT_EQ(watched.registers, plain.registers) << what;
     }
   }
 }

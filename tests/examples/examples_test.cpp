@@ -25,9 +25,9 @@
 #include <map>
 #include <sstream>
 
-#include "base/cp1251.h"
+#include "calculator/file_lines.h"
+#include "calculator/unicode.h"
 #include "cli_process.h"
-#include "text/text_file.h"
 
 namespace mk61x::testing {
 namespace {
@@ -73,7 +73,7 @@ StatedRuns stated_runs(const fs::path& file) {
   if (!read.ok) return {{}, read.error};
   StatedRuns stated;
   for (const std::string& line : read.text.lines) {
-    const std::string text = trimmed(cp1251::to_utf8(line));
+    const std::string text = trimmed(unicode::utf8_of(line));
     if (!starts_with(text, ";")) continue;
     const std::string comment = trimmed(std::string_view(text).substr(1));
     if (starts_with(comment, "$ ")) {

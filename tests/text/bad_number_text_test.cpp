@@ -75,7 +75,7 @@ TEST(BadNumberTexts, TheNormalisedRegisterViewShowsWhatADoubleHolds) {
   };
   for (const auto& c : cases) {
     StringList view;
-    RegisterListingBuilder().build(StringList({c.stored}), false, append_to(view));
+    RegisterListingBuilder().build(StringList({c.stored}), {.raw = false}, append_to(view));
     EXPECT_THAT(view.items(), ::testing::ElementsAre("0:  " + c.shown)) << c.stored.substr(0, 30);
   }
 }

@@ -21,9 +21,9 @@ struct RegisterListing {
     builder.on_progress([this](const std::string& name) { names.push_back(name); });
   }
 
-  Lines build(const Lines& registers, bool raw_values) {
+  Lines build(const Lines& registers, bool raw_values, bool trimmed = false) {
     StringList view;
-    builder.build(StringList(registers), raw_values, append_to(view));
+    builder.build(StringList(registers), {.raw = raw_values, .trimmed = trimmed}, append_to(view));
     return view.items();
   }
 };
@@ -53,6 +53,23 @@ TEST(RegisterListing, RawAndNormalisedValues) {
     RegisterListing listing;
     EXPECT_THAT(listing.build({c.stored}, true), ElementsAre("0:  " + c.raw)) << c.stored;
     EXPECT_THAT(listing.build({c.stored}, false), ElementsAre("0:  " + c.normalised)) << c.stored;
+  }
+}
+
+// The window's view: a line saved from it and stored again reads back the same, and the
+// write-back's space for a positive sign is no part of the value.
+TEST(RegisterListing, TrimmedValuesLoseTheBlanksAroundThem) {
+  struct Case { std::string stored; std::string raw; std::string normalised; };
+  const Case cases[] = {
+      {" 1.50000000000000E+0000", "1.50000000000000E+0000", "1.5"},
+      {"-2.50000000000000E-0003", "-2.50000000000000E-0003", "-0.0025"},
+      {"\t7 \t", "7", "7"},
+      {"   ", "", "0"},
+  };
+  for (const auto& c : cases) {
+    RegisterListing listing;
+    EXPECT_THAT(listing.build({c.stored}, true, true), ElementsAre("0:  " + c.raw)) << c.stored;
+    EXPECT_THAT(listing.build({c.stored}, false, true), ElementsAre("0:  " + c.normalised)) << c.stored;
   }
 }
 

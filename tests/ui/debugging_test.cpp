@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "session_fixture.h"
+#include "window_fixture.h"
 #include "ui/listing_marks.h"
 #include "ui/window_language.h"
 #include "ui/sizing_label.h"
@@ -17,7 +17,7 @@ using mk61x::RunEnd;
 using mk61x::testing::u;
 using Register = mk61x::ui::StackPanel::Register;
 
-class DebuggingTest : public QObject, mk61x::testing::SessionFixture {
+class DebuggingTest : public QObject, mk61x::testing::WindowFixture {
   Q_OBJECT
 
   QString x() { return c().stack_panel->text(Register::X); }
@@ -39,7 +39,7 @@ class DebuggingTest : public QObject, mk61x::testing::SessionFixture {
     program[39] = "13";  // ÷
     program[59] = "50";
     calculator().store_program_list(program);
-    window().refresh_listing();
+    view().refresh_listing();
     const QStringList before = listing();
     QVERIFY(run_and_wait([this] { c().run_button->click(); }));
 
@@ -53,17 +53,17 @@ class DebuggingTest : public QObject, mk61x::testing::SessionFixture {
 
     // Enter runs again and keeps "Error" blinking, and the mark with it; В/0 stops both.
     c().return_button->click();
-    QCOMPARE(window().listing_marks().error_step(), std::nullopt);
+    QCOMPARE(view().listing_marks().error_step(), std::nullopt);
     QCOMPARE(c().banner_label->toolTip(), QString());
     QVERIFY(run_and_wait([this] { QTest::keyClick(c().step_box, Qt::Key_Return); }));
-    QCOMPARE(window().listing_marks().error_step(), std::optional<int>(39));
+    QCOMPARE(view().listing_marks().error_step(), std::optional<int>(39));
 
     // A run that goes well takes the mark away.
     calculator().store_program_list({"50"});
-    window().refresh_listing();
+    view().refresh_listing();
     c().step_box->set_text("0");
     QVERIFY(run_and_wait([this] { c().run_button->click(); }));
-    QCOMPARE(window().listing_marks().error_step(), std::nullopt);
+    QCOMPARE(view().listing_marks().error_step(), std::nullopt);
     QCOMPARE(c().banner_label->toolTip(), QString());
   }
 
@@ -78,7 +78,7 @@ class DebuggingTest : public QObject, mk61x::testing::SessionFixture {
       QCOMPARE(c().step_box->text(), QString::number(step + 1));
       QCOMPARE(c().listing_box->currentRow(), step + 1 < 4 ? step + 1 : -1);
     }
-    QCOMPARE(calculator().engine().last_report().end, RunEnd::Stop);  // the fourth code was С/П
+    QCOMPARE(calculator().core().engine.last_report().end, RunEnd::Stop);  // the fourth code was С/П
   }
 
   void breakpoints_stop_a_run_before_their_step_and_run_goes_on() {
@@ -99,7 +99,7 @@ class DebuggingTest : public QObject, mk61x::testing::SessionFixture {
 
     c().step_box->set_text("0");
     QVERIFY(run_and_wait([this] { c().run_button->click(); }));
-    QCOMPARE(calculator().engine().last_report().break_step, std::optional<std::uint16_t>(2));
+    QCOMPARE(calculator().core().engine.last_report().break_step, std::optional<std::uint16_t>(2));
     QCOMPARE(c().step_box->text(), u("2"));
     QCOMPARE(c().listing_box->currentRow(), 2);
     QCOMPARE(x(), u("12"));
@@ -107,7 +107,7 @@ class DebuggingTest : public QObject, mk61x::testing::SessionFixture {
     QCOMPARE(c().step_box->text(), u("4"));
     QCOMPARE(x(), u("1234"));
     QVERIFY(run_and_wait([this] { c().run_button->click(); }));
-    QCOMPARE(calculator().engine().last_report().end, RunEnd::Stop);
+    QCOMPARE(calculator().core().engine.last_report().end, RunEnd::Stop);
     QCOMPARE(x(), u("12345"));
     // The marks outlive a refresh of the listing.
     c().numbers_check->click();

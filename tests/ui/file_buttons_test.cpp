@@ -7,13 +7,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "session_fixture.h"
+#include "window_fixture.h"
 #include "test_support.h"
 #include "ui/file_buttons.h"
 #include "ui/qt_text.h"
 #include "ui/window_language.h"
 
-using mk61x::TData;
 using mk61x::testing::cp;
 using mk61x::testing::u;
 using mk61x::ui::FileAnswer;
@@ -48,14 +47,14 @@ bool write_bytes(const QString& name, const QByteArray& bytes) {
 Q_DECLARE_METATYPE(Button)
 Q_DECLARE_METATYPE(FileDialogKind)
 
-class FileButtonsTest : public QObject, mk61x::testing::SessionFixture {
+class FileButtonsTest : public QObject, mk61x::testing::WindowFixture {
   Q_OBJECT
   QTemporaryDir folder_;
   std::vector<FileQuestion> questions_;
   std::vector<std::optional<FileAnswer>> answers_;  // given in turn; nothing is a cancel
   QStringList reports_;
 
-  FileButtons& buttons() { return session().file_buttons(); }
+  FileButtons& buttons() { return face().file_buttons(); }
   QString path(const char* name) const { return folder_.filePath(QString::fromUtf8(name)); }
   QPushButton* button(Button which) {
     const mk61x::ui::MainWindowControls& controls = c();

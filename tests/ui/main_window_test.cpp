@@ -17,18 +17,19 @@
 #include <memory>
 #include <optional>
 
+#include "calculator/value_texts.h"
 #include "test_support.h"
+#include "ui/engine_transfers.h"
 #include "ui/hiOrvEdit.h"
-#include "ui/main_window.h"
-#include "ui/run_control.h"
+#include "ui/listing_clipboard.h"
 #include "ui/qt_text.h"
 #include "ui/sizing_label.h"
 #include "ui/stack_panel.h"
+#include "window_fixture.h"
 #include "ui/window_style.h"
 
-using mk61x::StartCell;
-using mk61x::StringList;
-using mk61x::TData;
+using mk61x::AngleUnit;
+using mk61x::StartValue;
 using mk61x::testing::cp;
 using mk61x::ui::MainWindow;
 using mk61x::ui::StackPanel;
@@ -37,10 +38,10 @@ using Register = StackPanel::Register;
 
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+using mk61x::testing::u;
 
 struct RunRequest {
-  std::optional<int> angle_mode;  // as latched when the request went out
+  std::optional<AngleUnit> angle;  // as latched when the request went out
 };
 
 // Whether `box` shows the start of its text: its left half looks as that of a box of the
@@ -68,61 +69,42 @@ struct ListingCase {
 }  // namespace
 
 Q_DECLARE_METATYPE(const ListingCase*)
-Q_DECLARE_METATYPE(mk61x::TData)
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, public mk61x::testing::WindowFixture {
   Q_OBJECT
-  std::unique_ptr<MainWindow> window_;
-  std::unique_ptr<mk61x::ui::RunControl> run_control_;  // goes before the window
-  std::vector<RunRequest> runs_;
+  std::vector<RunRequest> runs_;  // the runs that finished, with the angle unit they latched
   int blinker_starts_ = 0;
   int blinker_stops_ = 0;
 
-  const mk61x::ui::MainWindowControls& c() const { return window_->controls(); }
-
+  // The program list, set directly, and not listed.
   void load_program(std::initializer_list<const char*> codes) {
-    window_->calculator().store_program_list(std::vector<std::string>(codes.begin(), codes.end()));
+    calculator().store_program_list(std::vector<std::string>(codes.begin(), codes.end()));
   }
-  QStringList listing() const {
-    QStringList lines;
-    for (int i = 0; i < c().listing_box->count(); ++i) lines << c().listing_box->item(i)->text();
-    return lines;
-  }
-  // The run control hears the window's requests and runs them.
-  void run_on_request() { run_control_ = std::make_unique<mk61x::ui::RunControl>(*window_); }
   // С/П, and the run's results shown.
   bool click_run_and_wait() {
-    QSignalSpy finished(run_control_.get(), &mk61x::ui::RunControl::run_finished);
-    c().run_button->click();
-    return finished.wait(60'000);
+    return run_and_wait([this] { c().run_button->click(); });
   }
 
  private slots:
   void initTestCase() { mk61x::ui::use_window_style(*qApp); }
 
   void init() {
-    window_ = std::make_unique<MainWindow>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    window_->build_listing();
+    QVERIFY(start());
     runs_.clear();
     blinker_starts_ = blinker_stops_ = 0;
-    connect(window_.get(), &MainWindow::run_requested, window_.get(),
-            [this] { runs_.push_back({window_->angle_mode()}); });
-    connect(window_.get(), &MainWindow::error_blinker_start_requested, [this] { ++blinker_starts_; });
-    connect(window_.get(), &MainWindow::error_blinker_stop_requested, [this] { ++blinker_stops_; });
+    connect(&run_control(), &mk61x::ui::RunControl::run_finished, &window(),
+            [this] { runs_.push_back({run_control().angle_unit()}); });
+    connect(&view(), &mk61x::ui::CalculatorView::error_blinker_start_requested, [this] { ++blinker_starts_; });
+    connect(&view(), &mk61x::ui::CalculatorView::error_blinker_stop_requested, [this] { ++blinker_stops_; });
   }
-  void cleanup() {
-    run_control_.reset();
-    window_.reset();
-  }
+  void cleanup() { stop(); }
 
   void starts_with_nothing_listed() {
     QCOMPARE(c().listing_box->count(), 0);
     QCOMPARE(c().status_label->text(), u("-"));
     QCOMPARE(c().clock_label->text(), u(" -- : --"));
     QCOMPARE(c().banner_label->text(), QString());
-    QCOMPARE(window_->angle_mode(), std::nullopt);
+    QCOMPARE(run_control().angle_unit(), std::nullopt);
   }
 
   // Enter in a box asks for the same run as С/П, with the boxes as typed; only С/П stops the
@@ -140,7 +122,7 @@ class MainWindowTest : public QObject {
   void run_requests() {
     QFETCH(QString, source);
     QFETCH(int, blinker_stops);
-    QWidget* control = window_->findChild<QWidget*>(source);
+    QWidget* control = window().findChild<QWidget*>(source);
     if (auto* box = qobject_cast<THIOrvEdit*>(control)) {
       box->set_text(u("12"));
       QTest::keyClick(box, Qt::Key_Return);
@@ -148,9 +130,9 @@ class MainWindowTest : public QObject {
     } else {
       qobject_cast<QPushButton*>(control)->click();
     }
-    QCOMPARE(runs_.size(), std::size_t{1});
-    QCOMPARE(runs_[0].angle_mode, std::optional<int>(0));
-    QVERIFY(!window_->run_request().datum);
+    QTRY_COMPARE(runs_.size(), std::size_t{1});
+    QCOMPARE(runs_[0].angle, std::optional<AngleUnit>(AngleUnit::Radians));
+    QVERIFY(!run_control().run_request().datum);
     QCOMPARE(blinker_stops_, blinker_stops);
   }
 
@@ -166,13 +148,13 @@ class MainWindowTest : public QObject {
   void angle_mode_is_latched_at_each_run() {
     QFETCH(QStringList, clicked);
     QFETCH(int, mode);
-    for (const QString& name : clicked) window_->findChild<QRadioButton*>(name)->click();
-    QCOMPARE(window_->angle_mode(), std::nullopt);  // a click only moves the check mark
-    c().run_button->click();
-    QCOMPARE(runs_.back().angle_mode, std::optional<int>(mode));
-    QCOMPARE(window_->run_request().angle, mk61x::AngleMode(mode));
-    QTest::keyClick(c().step_box, Qt::Key_Return);
-    QCOMPARE(runs_.back().angle_mode, std::optional<int>(mode));
+    for (const QString& name : clicked) window().findChild<QRadioButton*>(name)->click();
+    QCOMPARE(run_control().angle_unit(), std::nullopt);  // a click only moves the check mark
+    QVERIFY(click_run_and_wait());
+    QCOMPARE(runs_.back().angle, std::optional<AngleUnit>(AngleUnit(mode)));
+    QCOMPARE(run_control().run_request().angle, AngleUnit(mode));
+    QVERIFY(run_and_wait([this] { QTest::keyClick(c().step_box, Qt::Key_Return); }));
+    QCOMPARE(runs_.back().angle, std::optional<AngleUnit>(AngleUnit(mode)));
   }
 
   void listing_refresh_follows_the_check_boxes_data() {
@@ -195,7 +177,7 @@ class MainWindowTest : public QObject {
   void listing_refresh_follows_the_check_boxes() {
     QFETCH(const ListingCase*, c);
     load_program({"40", "4F", "12", "60"});
-    const auto& controls = window_->controls();
+    const auto& controls = window().controls();
     controls.step_box->set_text("2");
     const std::array<std::pair<QCheckBox*, bool>, 3> boxes = {
         {{controls.numbers_check, c->numbers}, {controls.codes_check, c->codes}, {controls.mnemonics_check, c->mnemonics}}};
@@ -204,7 +186,7 @@ class MainWindowTest : public QObject {
     // Each box in turn is the one clicked; a second click lists the program afresh.
     for (const auto& [clicked, want] : boxes) {
       for (const auto& [box, state] : boxes) box->setChecked(box == clicked ? !state : state);
-      const std::size_t prepared_before = window_->calculator().prepared_lines().count();
+      const std::size_t prepared_before = calculator().core().preprocessor.prepared_lines().count();
       blinker_stops_ = 0;
       clicked->click();
       QCOMPARE(clicked->isChecked(), want);
@@ -213,7 +195,7 @@ class MainWindowTest : public QObject {
       QCOMPARE(controls.listing_box->currentRow(), 2);
       QCOMPARE(blinker_stops_, 1);
       // The listing goes to the prepared line list as well, after what it held.
-      const StringList& prepared = window_->calculator().prepared_lines();
+      const mk61x::StringList& prepared = calculator().core().preprocessor.prepared_lines();
       QCOMPARE(prepared.count(), prepared_before + 4);
       QCOMPARE(mk61x::ui::to_qstring(*prepared.get(prepared_before + 3)), expected[3]);
     }
@@ -279,7 +261,7 @@ class MainWindowTest : public QObject {
   }
 
   void clear_registers_button() {
-    window_->calculator().store_register_list({"1.5"});
+    calculator().store_register_list({"1.5"});
     c().stack_panel->set(Register::X, "5");
     c().stack_panel->set(Register::Bx, "2");
     int changes = 0;
@@ -287,7 +269,7 @@ class MainWindowTest : public QObject {
       connect(c().stack_panel->box(r), &THIOrvEdit::changed, [&changes] { ++changes; });
     }
     c().clear_registers_button->click();
-    QCOMPARE(window_->calculator().register_list().size(), std::size_t{0});
+    QCOMPARE(calculator().register_list().size(), std::size_t{0});
     for (Register r : {Register::X, Register::Y, Register::Z, Register::T, Register::Bx}) {
       QCOMPARE(c().stack_panel->text(r), QString());
     }
@@ -296,15 +278,15 @@ class MainWindowTest : public QObject {
   }
 
   void clear_all_button() {
-    window_->calculator().store_register_list({"1.5"});
-    window_->refresh_register_view();
+    calculator().store_register_list({"1.5"});
+    view().refresh_register_view();
     const QString register_count = c().register_count_label->text();
     c().stack_panel->set(Register::Y, "3");
     c().input_box->set_text("9");
     c().output_label->set_text("2.5");
     QSignalSpy input_changes(c().input_box, &THIOrvEdit::changed);
     c().clear_all_button->click();
-    QCOMPARE(window_->calculator().register_list().size(), std::size_t{0});
+    QCOMPARE(calculator().register_list().size(), std::size_t{0});
     QCOMPARE(c().register_editor->toPlainText(), QString());
     QCOMPARE(c().last_register_label->text(), u("-"));
     QCOMPARE(c().stack_panel->text(Register::Y), QString());
@@ -342,14 +324,14 @@ class MainWindowTest : public QObject {
   void register_view_follows_sci() {
     QFETCH(bool, sci);
     QFETCH(QString, text);
-    window_->calculator().store_register_list(
+    calculator().store_register_list(
         {"1.50", "abc", " 1.50000000000000E+0000", "-2", "0", "0", "0", "0", "0", "0", "7"});
     c().sci_check->setChecked(!sci);
     c().sci_check->click();
     QCOMPARE(c().sci_check->isChecked(), sci);
     QCOMPARE(c().register_editor->toPlainText(), text);
     QCOMPARE(c().last_register_label->text(), u("a"));
-    QCOMPARE(c().register_count_label->text(), QString::number(window_->calculator().register_count()));
+    QCOMPARE(c().register_count_label->text(), QString::number(calculator().register_count()));
   }
 
   // A register line in SCI form stays whole on one line, exponent and all, for the letter
@@ -360,8 +342,8 @@ class MainWindowTest : public QObject {
     for (int i = 0; i < 1200; ++i) {
       registers.push_back(i % 2 == 1 ? "-1.23456789012346E-0025" : " 9.87654321098765E+0307");
     }
-    window_->calculator().store_register_list(registers);
-    window_->refresh_register_view();
+    calculator().store_register_list(registers);
+    view().refresh_register_view();
     QPlainTextEdit* view = c().register_editor;
     QCOMPARE(view->geometry(), QRect(250, 40, 185, 225));
     QCOMPARE(view->document()->blockCount(), 1201);  // and the empty line after the last
@@ -380,7 +362,6 @@ class MainWindowTest : public QObject {
   // A text longer than its box shows its start, where a number's significant digits are:
   // 1.23456789E25 squared in X after a run, and any long text a box is given.
   void a_long_result_shows_its_start() {
-    run_on_request();
     load_program({"22", "50"});  // x², С/П
     c().stack_panel->set(Register::X, u("1.23456789E25"));
     QVERIFY(click_run_and_wait());
@@ -392,20 +373,20 @@ class MainWindowTest : public QObject {
   void every_box_shows_the_start_of_a_long_text_data() {
     QTest::addColumn<int>("cell");
     QTest::addColumn<QString>("box");
-    QTest::newRow("step") << int(StartCell::Step) << u("StepBox");
-    QTest::newRow("X") << int(StartCell::X) << u("StackBoxX");
-    QTest::newRow("Y") << int(StartCell::Y) << u("StackBoxY");
-    QTest::newRow("Z") << int(StartCell::Z) << u("StackBoxZ");
-    QTest::newRow("T") << int(StartCell::T) << u("StackBoxT");
-    QTest::newRow("Bx") << int(StartCell::Bx) << u("StackBoxBx");
+    QTest::newRow("step") << int(StartValue::Step) << u("StepBox");
+    QTest::newRow("X") << int(StartValue::X) << u("StackBoxX");
+    QTest::newRow("Y") << int(StartValue::Y) << u("StackBoxY");
+    QTest::newRow("Z") << int(StartValue::Z) << u("StackBoxZ");
+    QTest::newRow("T") << int(StartValue::T) << u("StackBoxT");
+    QTest::newRow("Bx") << int(StartValue::Bx) << u("StackBoxBx");
   }
   void every_box_shows_the_start_of_a_long_text() {
     QFETCH(int, cell);
     QFETCH(QString, box);
-    auto* target = window_->findChild<THIOrvEdit*>(box);
-    window_->show_start_value(StartCell(cell), u("-1234567890123450000000000000000000000000000000000"));
+    auto* target = window().findChild<THIOrvEdit*>(box);
+    view().show_value(StartValue(cell), u("-1234567890123450000000000000000000000000000000000"));
     QVERIFY(shows_its_start(*target));
-    window_->show_start_value(StartCell(cell), u("25"));  // a text that fits: the caret after it
+    view().show_value(StartValue(cell), u("25"));  // a text that fits: the caret after it
     QCOMPARE(target->cursorPosition(), 2);
   }
 
@@ -441,14 +422,13 @@ class MainWindowTest : public QObject {
     const std::array<std::pair<Register, const char*>, 5> stack = {
         {{Register::X, "5"}, {Register::Y, "2.5"}, {Register::Z, ""}, {Register::T, "ИП"}, {Register::Bx, "-1"}}};
     for (const auto& [which, text] : stack) c().stack_panel->set(which, u(text));
-    const mk61x::BoxTexts boxes = window_->run_request().boxes;
+    const mk61x::StartValues boxes = run_control().run_request().start;
     QCOMPARE(boxes.step, "12");
     const std::array<const std::string*, 5> taken = {&boxes.x, &boxes.y, &boxes.z, &boxes.t, &boxes.bx};
     for (std::size_t k = 0; k < stack.size(); ++k) QCOMPARE(*taken[k], cp(stack[k].second));
   }
 
   void input_reads_the_input_box() {
-    run_on_request();
     load_program({"3C", "50"});  // Input, С/П
     c().input_box->set_text("3,5");
     QVERIFY(click_run_and_wait());
@@ -459,34 +439,34 @@ class MainWindowTest : public QObject {
   // by the number-to-text rule.
   void engine_notifications_fill_the_boxes_data() {
     QTest::addColumn<int>("cell");
-    QTest::addColumn<TData>("value");
+    QTest::addColumn<QString>("value");  // as the calculator hands it over
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
-    QTest::newRow("X real") << int(StartCell::X) << TData(0.1) << u("StackBoxX") << u("0.1");
-    QTest::newRow("Y text") << int(StartCell::Y) << TData(cp("ИП")) << u("StackBoxY") << u("ИП");
-    QTest::newRow("Z big") << int(StartCell::Z) << TData(1e20) << u("StackBoxZ") << u("100000000000000000000");
-    QTest::newRow("T integer") << int(StartCell::T) << TData(7) << u("StackBoxT") << u("7");
-    QTest::newRow("Bx third") << int(StartCell::Bx) << TData(1.0 / 3) << u("StackBoxBx") << u("0.333333333333333");
-    QTest::newRow("step") << int(StartCell::Step) << TData(3) << u("StepBox") << u("3");
-    QTest::newRow("step as the box's text") << int(StartCell::Step) << TData("4") << u("StepBox") << u("4");
+    const auto shown = [](double value) { return mk61x::ui::to_qstring(mk61x::box_text(value)); };
+    QTest::newRow("X real") << int(StartValue::X) << shown(0.1) << u("StackBoxX") << u("0.1");
+    QTest::newRow("Y text") << int(StartValue::Y) << u("ИП") << u("StackBoxY") << u("ИП");
+    QTest::newRow("Z big") << int(StartValue::Z) << shown(1e20) << u("StackBoxZ") << u("100000000000000000000");
+    QTest::newRow("T integer") << int(StartValue::T) << shown(7) << u("StackBoxT") << u("7");
+    QTest::newRow("Bx third") << int(StartValue::Bx) << shown(1.0 / 3) << u("StackBoxBx") << u("0.333333333333333");
+    QTest::newRow("step") << int(StartValue::Step) << u("3") << u("StepBox") << u("3");
+    QTest::newRow("step as the box's text") << int(StartValue::Step) << u("4") << u("StepBox") << u("4");
   }
   void engine_notifications_fill_the_boxes() {
     QFETCH(int, cell);
-    QFETCH(TData, value);
+    QFETCH(QString, value);
     QFETCH(QString, box);
     QFETCH(QString, text);
     load_program({"01", "02", "03", "04", "05"});
     c().numbers_check->click();
-    auto* target = window_->findChild<THIOrvEdit*>(box);
+    auto* target = window().findChild<THIOrvEdit*>(box);
     QSignalSpy changes(target, &THIOrvEdit::changed);
-    window_->show_start_value(StartCell(cell), mk61x::ui::to_qstring(value.to_text()));
+    view().show_value(StartValue(cell), value);
     QCOMPARE(target->text(), text);
     QCOMPARE(changes.count(), 1);
-    if (StartCell(cell) == StartCell::Step) QCOMPARE(c().listing_box->currentRow(), value.to_integer());
+    if (StartValue(cell) == StartValue::Step) QCOMPARE(c().listing_box->currentRow(), value.toInt());
   }
 
   void a_run_shows_its_stop_step_stack_and_registers() {
-    run_on_request();
     load_program({"05", "50", "01"});  // 5, С/П, 1
     c().numbers_check->click();
     c().sci_check->click();  // values as numbers
@@ -495,16 +475,15 @@ class MainWindowTest : public QObject {
     QCOMPARE(c().listing_box->currentRow(), 2);
     QCOMPARE(c().stack_panel->text(Register::X), u("5"));
     QCOMPARE(c().stack_panel->text(Register::Y), u("0"));
-    const std::vector<std::string> registers = window_->calculator().register_list();
+    const std::vector<std::string> registers = calculator().register_list();
     QVERIFY(!registers.empty());
     QCOMPARE(c().register_editor->toPlainText().count(u'\n'), qsizetype(registers.size()));
     QVERIFY(c().register_editor->toPlainText().startsWith(u("0:  0\n")));
-    QCOMPARE(c().register_count_label->text(), QString::number(window_->calculator().register_count()));
+    QCOMPARE(c().register_count_label->text(), QString::number(calculator().register_count()));
     QCOMPARE(blinker_starts_, 0);
   }
 
   void a_failed_run_asks_the_blinker_to_start() {
-    run_on_request();
     load_program({"00", "13"});  // 0, ÷: 0 / 0
     c().step_box->set_text("0");
     c().register_editor->setPlainText("stale");
@@ -514,7 +493,8 @@ class MainWindowTest : public QObject {
   }
 
   void an_assembled_program_is_listed_when_the_assembler_finishes() {
-    window_->program_store().start({"stop", "goto", "0"});
+    c().program_editor->setPlainText(u("stop\ngoto\n0"));
+    face().transfers().store_program();
     QTRY_COMPARE(listing(), (QStringList{u("000:  50   |    C/П  "), u("001:  51   |    БП   "), u("002:  00   |    00")}));
     QCOMPARE(c().status_label->text(), u("3"));
     QCOMPARE(c().listing_box->currentRow(), 0);

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "session_fixture.h"
+#include "window_fixture.h"
 #include "ui/clock.h"
 #include "ui/error_blinker.h"
 #include "ui/hiOrvEdit.h"
@@ -18,7 +18,6 @@
 
 using mk61x::Calculator;
 using mk61x::RunEnd;
-using mk61x::TData;
 using mk61x::testing::u;
 using mk61x::ui::StackPanel;
 using Register = StackPanel::Register;
@@ -41,7 +40,7 @@ enum class Halt { EscInInputBox, EscOnRunButton, RunButtonClick, Close };
 
 Q_DECLARE_METATYPE(Halt)
 
-class RunControlTest : public QObject, mk61x::testing::SessionFixture {
+class RunControlTest : public QObject, mk61x::testing::WindowFixture {
   Q_OBJECT
 
   // What the window looked like while the run was going on.
@@ -65,8 +64,8 @@ class RunControlTest : public QObject, mk61x::testing::SessionFixture {
   }
   QString box(Register which) { return c().stack_panel->text(which); }
   void halted_by_the_user() {
-    QCOMPARE(calculator().engine().last_report().end, RunEnd::Interrupted);
-    QVERIFY(calculator().engine().last_report().steps_executed < kSafetyBudget);
+    QCOMPARE(calculator().core().engine.last_report().end, RunEnd::Interrupted);
+    QVERIFY(calculator().core().engine.last_report().steps_executed < kSafetyBudget);
   }
 
  private slots:
@@ -92,7 +91,7 @@ class RunControlTest : public QObject, mk61x::testing::SessionFixture {
     QCOMPARE(c().step_box->text(), u("6"));  // the step after С/П
     QCOMPARE(c().register_editor->toPlainText().section(u'\n', 0, 0), u("0:  5"));
     QCOMPARE(c().status_label->text(), u("6"));  // its usual text again
-    QVERIFY(!session().error_blinker().blinking());
+    QVERIFY(!face().error_blinker().blinking());
   }
 
   // +, С/П at step 0 and ÷, С/П at step 2, over X "2" and Y "3" typed into their boxes:
@@ -139,7 +138,7 @@ class RunControlTest : public QObject, mk61x::testing::SessionFixture {
 
   void an_error_sets_error_blinking_until_a_stopper() {
     load_program({"00", "13", "50"});  // 0, ÷: 0 / 0
-    mk61x::ui::ErrorBlinker& blinker = session().error_blinker();
+    mk61x::ui::ErrorBlinker& blinker = face().error_blinker();
     QVERIFY(run_and_wait([this] { c().run_button->click(); }));
     QVERIFY(blinker.blinking());
     QCOMPARE(blinker.timer().interval(), 1000);
@@ -203,7 +202,7 @@ class RunControlTest : public QObject, mk61x::testing::SessionFixture {
     QCOMPARE(seven_seen_while_running, std::optional<bool>(true));
     halted_by_the_user();
     QCOMPARE(box(Register::X), u("7"));
-    QCOMPARE(calculator().last_output(), TData(7.0));
+    QCOMPARE(calculator().last_output(), std::optional<double>(7.0));
   }
 
   void an_endless_loop_halts_data() {
@@ -238,7 +237,7 @@ class RunControlTest : public QObject, mk61x::testing::SessionFixture {
     halted_by_the_user();
     QVERIFY(!run_control().running());
     // The results of the halt: the step of the next code, the stack, the registers.
-    const mk61x::THIOrv61& engine = calculator().engine();
+    const mk61x::THIOrv61& engine = calculator().core().engine;
     QCOMPARE(c().step_box->text(), QString::number(engine.step()));
     QCOMPARE(c().listing_box->currentRow(), engine.step());
     QCOMPARE(box(Register::X), QString::number(engine.x(), 'g', 15));
@@ -258,11 +257,11 @@ class RunControlTest : public QObject, mk61x::testing::SessionFixture {
     during_the_run([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); });
     QVERIFY(run_and_wait([this] { c().run_button->click(); }));
     halted_by_the_user();
-    codes += calculator().engine().last_report().steps_executed;
+    codes += calculator().core().engine.last_report().steps_executed;
     during_the_run([this] { QTest::mouseClick(c().run_button, Qt::LeftButton); });
     QVERIFY(run_and_wait([this] { c().run_button->click(); }));
     halted_by_the_user();
-    codes += calculator().engine().last_report().steps_executed;
+    codes += calculator().core().engine.last_report().steps_executed;
 
     Calculator one_run;
     one_run.store_program_list(std::vector<std::string>(kEndlessLoop.begin(), kEndlessLoop.end()));
@@ -270,7 +269,7 @@ class RunControlTest : public QObject, mk61x::testing::SessionFixture {
     request.step_budget = codes;
     mk61x::RunIo io;
     const mk61x::RunOutcome outcome = one_run.run(request, io);
-    const mk61x::THIOrv61& engine = calculator().engine();
+    const mk61x::THIOrv61& engine = calculator().core().engine;
     QCOMPARE(engine.step(), outcome.step);
     QCOMPARE(engine.x(), outcome.x);
     QCOMPARE(engine.y(), outcome.y);
@@ -291,7 +290,7 @@ class RunControlTest : public QObject, mk61x::testing::SessionFixture {
     } painted;
     c().clock_label->installEventFilter(&painted);
     int ticks = 0;
-    connect(&session().clock().timer(), &QTimer::timeout, this, [&ticks] { ++ticks; });
+    connect(&face().clock().timer(), &QTimer::timeout, this, [&ticks] { ++ticks; });
 
     c().run_button->click();
     QTest::qWait(5000);
@@ -304,7 +303,7 @@ class RunControlTest : public QObject, mk61x::testing::SessionFixture {
     QVERIFY(still_running);
     QVERIFY2(ticks_during >= 3, qPrintable(QString::number(ticks_during)));
     QVERIFY2(paints_during >= 3, qPrintable(QString::number(paints_during)));
-    QCOMPARE(calculator().engine().last_report().end, RunEnd::Interrupted);
+    QCOMPARE(calculator().core().engine.last_report().end, RunEnd::Interrupted);
   }
 
   // A run request during a run, from any starter, only halts it.
@@ -312,8 +311,8 @@ class RunControlTest : public QObject, mk61x::testing::SessionFixture {
     load_program(kEndlessLoop);
     QSignalSpy step_reports(c().step_box, &mk61x::ui::THIOrvEdit::changed);
     during_the_run([this] {
-      emit window().run_requested();
-      emit window().run_requested();
+      run_control().run();
+      run_control().run();
     });
     QVERIFY(run_and_wait([this] { c().run_button->click(); }));
     halted_by_the_user();

@@ -10,10 +10,9 @@
 #include <QTextBlock>
 #include <QToolButton>
 
-#include "calculator/editor_lines.h"
-#include "session_fixture.h"
+#include "window_fixture.h"
 #include "test_support.h"
-#include "text/text_file.h"
+#include "calculator/file_lines.h"
 #include "ui/editor_file.h"
 #include "ui/editor_marks.h"
 #include "ui/engine_transfers.h"
@@ -36,7 +35,7 @@ QStringList texts(const std::vector<std::string>& items) {
 
 }  // namespace
 
-class TransfersTest : public QObject, mk61x::testing::SessionFixture {
+class TransfersTest : public QObject, mk61x::testing::WindowFixture {
   Q_OBJECT
 
   QStringList program() { return texts(calculator().program_list()); }
@@ -85,7 +84,7 @@ class TransfersTest : public QObject, mk61x::testing::SessionFixture {
   void a_store_shows_how_far_it_has_come() {
     load_program({"00", "13"});  // 0 / 0
     QVERIFY(run_and_wait([this] { c().run_button->click(); }));
-    mk61x::ui::ErrorBlinker& blinker = session().error_blinker();
+    mk61x::ui::ErrorBlinker& blinker = face().error_blinker();
     QVERIFY(blinker.blinking());
     constexpr int kLines = 100;
     c().program_editor->setPlainText(QStringList(kLines, u("Cx")).join(u'\n'));
@@ -140,9 +139,9 @@ class TransfersTest : public QObject, mk61x::testing::SessionFixture {
     c().store_program_button->click();
     if (stores) {
       QTRY_COMPARE(program(), QStringList{"50"});
-      QVERIFY(!session().error_blinker().blinking());
+      QVERIFY(!face().error_blinker().blinking());
     } else {
-      QVERIFY(session().error_blinker().blinking());
+      QVERIFY(face().error_blinker().blinking());
       QCOMPARE(program(), (QStringList{"01", "02"}));
       QCOMPARE(listing(), listing_before);
       QCOMPARE(c().status_label->text(), u("2"));
@@ -229,7 +228,7 @@ class TransfersTest : public QObject, mk61x::testing::SessionFixture {
     QCOMPARE(program(), (QStringList{"01", "51", "00", "50"}));
     QCOMPARE(c().program_editor->toPlainText(), u("loop: 1\nБП\nlopo\nС/П\n"));
 
-    const mk61x::ui::EditorMarks& marks = session().transfers().marks();
+    const mk61x::ui::EditorMarks& marks = face().transfers().marks();
     QCOMPARE(marks.count(), 1);
     const QList<QTextEdit::ExtraSelection> underlined = c().program_editor->extraSelections();
     QCOMPARE(underlined.size(), 1);
@@ -245,7 +244,7 @@ class TransfersTest : public QObject, mk61x::testing::SessionFixture {
     c().program_editor->setPlainText(u("stop"));
     c().store_program_button->click();
     QTRY_COMPARE(c().banner_label->text(), QString());
-    QCOMPARE(session().transfers().marks().count(), 0);
+    QCOMPARE(face().transfers().marks().count(), 0);
     QVERIFY(c().program_editor->extraSelections().isEmpty());
     QCOMPARE(c().status_label->toolTip(), QString());
   }
@@ -253,7 +252,7 @@ class TransfersTest : public QObject, mk61x::testing::SessionFixture {
   // More steps than any program can use: nothing is stored, and the user is told why.
   void a_text_too_long_for_any_program_is_refused_with_a_message() {
     QStringList reports;
-    session().transfers().set_reporter([&reports](const QString& text) { reports << text; });
+    face().transfers().set_reporter([&reports](const QString& text) { reports << text; });
     load_program({"01", "02"});
     c().program_editor->setPlainText(u("!") + QString(200'001, u'7'));
     c().store_program_button->click();

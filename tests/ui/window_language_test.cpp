@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "asm/text_warning.h"
+#include "engine/error_cause.h"
 #include "ui/core_texts.h"
 #include "ui/qt_text.h"
 #include "ui/window_language.h"
@@ -43,12 +45,12 @@ class WindowLanguageTest : public QObject {
       const auto cause = static_cast<mk61x::ErrorCause>(c);
       const QString key = mk61x::ui::to_qstring(mk61x::error_cause_text(cause));
       QTest::newRow(qPrintable(QStringLiteral("cause: ") + mk61x::ui::to_qstring(mk61x::error_cause_id(cause))))
-          << key << mk61x::ui::cause_text(cause);
+          << key << mk61x::ui::cause_text(mk61x::error_cause_id(cause), mk61x::error_cause_text(cause));
     }
     // Every kind of warning the core knows, with its pieces filled in.
     for (const mk61x::WarningKindInfo& kind : mk61x::warning_kinds()) {
-      const mk61x::TextWarning warning =
-          mk61x::make_warning(3, kind.kind, {"piece1", "piece2", "piece3", "piece4"});
+      mk61x::TextWarning made = mk61x::make_warning(3, kind.kind, {"piece1", "piece2", "piece3", "piece4"});
+      const mk61x::Warning warning{made.line, made.id(), made.args, made.text};
       const QString key = mk61x::ui::to_qstring(warning.text);
       QTest::newRow(qPrintable(QStringLiteral("warning: ") + mk61x::ui::to_qstring(kind.id)))
           << key << mk61x::ui::warning_text(warning);

@@ -267,7 +267,7 @@ The text is still in the editor: save it under another name in a folder you can 
     </message>
 </context>
 <context>
-    <name>mk61x::ui::MainWindow</name>
+    <name>mk61x::ui::CalculatorView</name>
     <message>
         <source>%1 at step %2 (%3 %4)</source>
         <translation>%1 в шаге %2 (%3 %4)</translation>

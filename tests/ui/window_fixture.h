@@ -12,29 +12,36 @@
 #include <vector>
 
 #include "calculator/calculator.h"
+#include "calculator/calculator_core.h"
+#include "ui/calculator_view.h"
 #include "ui/main_window.h"
 #include "ui/run_control.h"
-#include "ui/session.h"
+#include "ui/window_face.h"
 
 namespace mk61x::testing {
 
 inline QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
-class SessionFixture {
+class WindowFixture {
  public:
-  // A fresh window, shown and listed once, as at start-up.
+  // A fresh calculator and window, shown and listed once, as at start-up.
   bool start() {
-    session_ = std::make_unique<ui::Session>();
-    session_->show();
+    calculator_ = std::make_unique<Calculator>();
+    face_ = std::make_unique<ui::WindowFace>(*calculator_);
+    face_->show();
     return QTest::qWaitForWindowExposed(&window());
   }
-  void stop() { session_.reset(); }
+  void stop() {
+    face_.reset();
+    calculator_.reset();
+  }
 
-  ui::Session& session() { return *session_; }
-  ui::MainWindow& window() { return session_->window(); }
+  ui::WindowFace& face() { return *face_; }
+  ui::MainWindow& window() { return face_->window(); }
+  ui::CalculatorView& view() { return face_->view(); }
   const ui::MainWindowControls& c() { return window().controls(); }
-  Calculator& calculator() { return window().calculator(); }
-  ui::RunControl& run_control() { return session_->run_control(); }
+  Calculator& calculator() { return *calculator_; }
+  ui::RunControl& run_control() { return face_->run_control(); }
 
   // Starts a run with `start` (a click, a key) and waits until its results are shown.
   static constexpr int kRunTimeoutMs = 60'000;
@@ -66,7 +73,7 @@ class SessionFixture {
   // The calculator's program list, set directly, and listed.
   void load_program(std::initializer_list<const char*> codes) {
     calculator().store_program_list(std::vector<std::string>(codes.begin(), codes.end()));
-    window().refresh_listing();
+    view().refresh_listing();
   }
 
   QStringList listing() {
@@ -76,7 +83,8 @@ class SessionFixture {
   }
 
  private:
-  std::unique_ptr<ui::Session> session_;
+  std::unique_ptr<Calculator> calculator_;
+  std::unique_ptr<ui::WindowFace> face_;
 };
 
 }  // namespace mk61x::testing

@@ -1,4 +1,4 @@
-#include "text/text_file.h"
+#include "calculator/file_lines.h"
 
 #include <algorithm>
 #include <fstream>

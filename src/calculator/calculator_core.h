@@ -1,0 +1,34 @@
+#pragma once
+// Inside the calculator: the parts its door keeps out of the faces' sight. The calculator's
+// own files, its tests and tools include this; the faces cannot, since it names the layers
+// below the door.
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calculator/calculator.h"
+#include "engine/hiOrv61.h"
+#include "text/listing_builder.h"
+#include "text/text_preprocessor.h"
+
+namespace mk61x {
+
+struct Calculator::Core {
+  THIOrv61 engine;
+  TextPreprocessor preprocessor;
+  ListingBuilder listing;
+
+  mutable std::mutex lists;  // program, registers, register_count and last_output
+  std::vector<std::string> program;
+  std::vector<std::string> registers;
+  std::int32_t register_count = 0;
+  std::optional<double> last_output;
+
+  // What the next run takes for a box whose text equals the request's datum: the step and
+  // the stack as the last run ended (all 0 at first), rounded to doubles.
+  RunStart carried;
+};
+
+}  // namespace mk61x

@@ -7,20 +7,28 @@
 //   mk61x-window-bench --load FILE     loads FILE into the program editor as the load button
 //                                      does and starts storing it, for a measure of the window's
 //                                      peak memory on it (mk61x-peak-memory runs it so)
+//   mk61x-window-bench --load-registers FILE   the same with the register editor, stored at once
+// Both print whether the file loaded and the longest time the window's event loop went
+// without answering, in ms, while it loaded the file and while it stored it (the store of a
+// program is followed for a second; it goes on on the window's timers).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string_view>
 #include <vector>
 
 #include "ui/editor_file.h"
 #include "ui/engine_transfers.h"
 #include "ui/main_window.h"
+#include "ui/main_window_controls.h"
 #include "ui/run_control.h"
 #include "ui/window_face.h"
 #include "calculator/calculator.h"
@@ -30,6 +38,68 @@ namespace {
 
 const std::vector<std::string> kProgram = {"01", "10", "5F", "51", "00"};
 constexpr std::uint64_t kCodesPerPass = 4;
+
+// The longest time the event loop went without running a timer that is due every millisecond.
+class EventLoopGaps {
+ public:
+  EventLoopGaps() {
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+    clock_.start();
+    timer_.start(1);
+  }
+  // The longest gap since the last call, in ms.
+  double take_longest() {
+    tick();
+    const double longest = static_cast<double>(longest_) * 1e-6;
+    longest_ = 0;
+    return longest;
+  }
+
+ private:
+  void tick() {
+    const qint64 now = clock_.nsecsElapsed();
+    longest_ = std::max(longest_, now - last_);
+    last_ = now;
+  }
+  QTimer timer_;
+  QElapsedTimer clock_;
+  qint64 last_ = 0;
+  qint64 longest_ = 0;
+};
+
+// Runs the event loop for `ms`, the posted `action` first.
+void run_event_loop(int ms, const std::function<void()>& action = {}) {
+  QEventLoop loop;
+  if (action) QTimer::singleShot(0, &loop, action);
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// Loads `file` into the program or the register editor as its load button does, then stores
+// it; prints whether it loaded and the longest event-loop gaps of the two.
+int load_and_store(const QString& file, bool registers) {
+  mk61x::Calculator calculator;
+  mk61x::ui::WindowFace session(calculator);
+  session.show();
+  // A text too long for any program is told in a message box, which would wait for a click.
+  session.transfers().set_reporter([](const QString&) {});
+  const mk61x::ui::MainWindowControls& controls = session.window().controls();
+  EventLoopGaps gaps;
+  run_event_loop(100);
+  gaps.take_longest();
+  QPlainTextEdit& editor = registers ? *controls.register_editor : *controls.program_editor;
+  // A file refused leaves the editor as it was.
+  const QString not_loaded = QStringLiteral("(not loaded)");
+  editor.setPlainText(not_loaded);
+  run_event_loop(100, [&] { mk61x::ui::load_file_into(editor, file); });
+  const double load_gap = gaps.take_longest();
+  run_event_loop(registers ? 100 : 1000,
+                 [&] { (registers ? controls.store_registers_button : controls.store_program_button)->click(); });
+  const double store_gap = gaps.take_longest();
+  std::printf("%s %.1f %.1f\n", editor.toPlainText() == not_loaded ? "refused" : "loaded", load_gap, store_gap);
+  return 0;
+}
 
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -67,19 +137,8 @@ double terminal_seconds(const QString& cli, const QString& program, std::uint64_
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  if (argc == 3 && std::string_view(argv[1]) == "--load") {
-    mk61x::Calculator calculator;
-    mk61x::ui::WindowFace session(calculator);
-    session.show();
-    // A text too long for any program is told in a message box, which would wait for a click.
-    session.transfers().set_reporter([](const QString&) {});
-    const QString message = mk61x::ui::load_file_into(*session.window().controls().program_editor,
-                                                      QString::fromLocal8Bit(argv[2]));
-    session.window().controls().store_program_button->click();
-    QCoreApplication::processEvents();
-    std::printf("%s\n", message.isEmpty() ? "loaded" : "refused");
-    return 0;
-  }
+  if (argc == 3 && (std::string_view(argv[1]) == "--load" || std::string_view(argv[1]) == "--load-registers"))
+    return load_and_store(QString::fromLocal8Bit(argv[2]), std::string_view(argv[1]) == "--load-registers");
   if (argc < 2) {
     std::fprintf(stderr, "usage: mk61x-window-bench PATH-TO-mk61x-cli [ROUNDS] [PASSES]\n");
     return 2;

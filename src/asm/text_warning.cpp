@@ -1,12 +1,13 @@
 #include "asm/text_warning.h"
 
 #include <array>
+#include <charconv>
 
 namespace mk61x {
 namespace {
 
 // Program text is quoted in « and », which no key spelling holds.
-constexpr std::array<WarningKindInfo, 15> kKinds = {{
+constexpr std::array<WarningKindInfo, 16> kKinds = {{
     {WarningKind::UndefinedLabel, "undefined_label", "no label \xAB%1\xBB is defined: the jump goes to step %2"},
     {WarningKind::StepNotANumber, "step_not_a_number", "the step \xAB%1\xBB is not a number: the jump goes to step %2"},
     {WarningKind::StepBeyondMemory, "step_beyond_memory",
@@ -30,6 +31,8 @@ constexpr std::array<WarningKindInfo, 15> kKinds = {{
      "the number \xAB%1\xBB has a space inside: the space is keyed as 0, giving %2"},
     {WarningKind::NoCp1251Form, "no_cp1251_form",
      "characters without a Windows-1251 form: %1, each read as \xAB\xA4\xBB, which matches no key"},
+    {WarningKind::NulByte, "nul_byte",
+     "a NUL byte at offset %1 ends the text: the %2 bytes from it to the end of the file are not read"},
     {WarningKind::MoreWarnings, "more_warnings", "%1 more warnings on later lines are not told"},
 }};
 

@@ -27,6 +27,7 @@ enum class WarningKind : std::uint8_t {
   MixedLetters,          // a word of Latin and Cyrillic letters that the other alphabet reads otherwise
   SpaceInNumber,         // a number line with a blank inside the number
   NoCp1251Form,          // characters without a Windows-1251 form on a line of the program
+  NulByte,               // a NUL in the file, which ends the text: the rest is not read
   MoreWarnings,          // the last warning told: how many more there are on later lines
 };
 

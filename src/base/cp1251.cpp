@@ -134,4 +134,31 @@ bool looks_like_utf8(std::string_view bytes) {
   return multi_byte;
 }
 
+std::string utf16_to_utf8(std::string_view bytes, bool big_endian) {
+  const auto unit_at = [&](std::size_t pos) {
+    const auto first = static_cast<unsigned char>(bytes[pos]);
+    const auto second = static_cast<unsigned char>(bytes[pos + 1]);
+    return static_cast<char32_t>(big_endian ? first << 8 | second : second << 8 | first);
+  };
+  const auto is_lead = [](char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; };
+  const auto is_trail = [](char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; };
+  constexpr char kNoUtf8 = '\xFF';
+  std::string out;
+  out.reserve(bytes.size());
+  std::size_t pos = 0;
+  for (; pos + 1 < bytes.size(); pos += 2) {
+    const char32_t unit = unit_at(pos);
+    if (is_lead(unit) && pos + 3 < bytes.size() && is_trail(unit_at(pos + 2))) {
+      append_utf8(out, 0x10000 + ((unit - 0xD800) << 10) + (unit_at(pos + 2) - 0xDC00));
+      pos += 2;
+    } else if (is_lead(unit) || is_trail(unit)) {
+      out.push_back(kNoUtf8);
+    } else {
+      append_utf8(out, unit);
+    }
+  }
+  if (pos < bytes.size()) out.push_back(kNoUtf8);
+  return out;
+}
+
 }  // namespace mk61x::cp1251

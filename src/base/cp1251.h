@@ -37,4 +37,9 @@ Encoded from_utf8(std::string_view utf8_text);
 // in practice, "ИП" being C8 CF).
 bool looks_like_utf8(std::string_view bytes);
 
+// UTF-16 code units, two bytes each in the byte order given, as UTF-8. A code unit that is
+// half of no surrogate pair, and an odd last byte, become the byte FF, which is no UTF-8:
+// from_utf8 then counts each as a character without a cp1251 form.
+std::string utf16_to_utf8(std::string_view bytes, bool big_endian);
+
 }  // namespace mk61x::cp1251

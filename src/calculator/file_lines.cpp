@@ -4,12 +4,16 @@
 #include <fstream>
 #include <system_error>
 
+#include "asm/text_warning.h"
 #include "base/cp1251.h"
+#include "calculator/warnings_of.h"
 
 namespace mk61x {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 
 // Calls on_line with each line of the text, without its end: CR LF, CR or LF. CR and LF
 // never stand inside a UTF-8 sequence, so UTF-8 splits like cp1251.
@@ -25,37 +29,82 @@ void for_each_line(std::string_view text, OnLine on_line) {
   if (start < text.size()) on_line(text.substr(start));
 }
 
-std::vector<std::string> split_lines(std::string_view text) {
-  std::vector<std::string> lines;
-  for_each_line(text, [&](std::string_view line) { lines.emplace_back(line); });
-  return lines;
-}
-
 std::size_t line_count(std::string_view text) {
   std::size_t lines = 0;
   for_each_line(text, [&](std::string_view) { ++lines; });
   return lines;
 }
 
+// The offset of the first NUL code unit of UTF-16 `units` (from their start), or npos.
+std::size_t nul_unit(std::string_view units) {
+  for (std::size_t pos = 0; pos + 1 < units.size(); pos += 2)
+    if (units[pos] == '\0' && units[pos + 1] == '\0') return pos;
+  return std::string_view::npos;
+}
+
+// The file's text before its lines are made: UTF-8 or cp1251 bytes up to the NUL, without
+// a byte order mark, and where the NUL stood.
+class FileBytes {
+ public:
+  explicit FileBytes(std::string_view bytes) {
+    const bool little_endian = bytes.starts_with(kUtf16LittleEndianMark);
+    if (little_endian || bytes.starts_with(kUtf16BigEndianMark)) {
+      encoding_ = FileEncoding::Utf16;
+      const std::string_view units = bytes.substr(kUtf16LittleEndianMark.size());
+      const std::size_t nul = nul_unit(units);
+      if (nul != std::string_view::npos) nul_offset_ = kUtf16LittleEndianMark.size() + nul;
+      decoded_ = cp1251::utf16_to_utf8(units.substr(0, nul), !little_endian);
+      text_ = decoded_;
+    } else {
+      nul_offset_ = bytes.find('\0');
+      text_ = bytes.substr(0, nul_offset_);
+      if (text_.starts_with(kByteOrderMark)) {
+        encoding_ = FileEncoding::Utf8;
+        text_.remove_prefix(kByteOrderMark.size());
+      } else if (cp1251::looks_like_utf8(text_)) {
+        encoding_ = FileEncoding::Utf8;
+      }
+    }
+    file_size_ = bytes.size();
+  }
+  FileBytes(const FileBytes&) = delete;
+  FileBytes& operator=(const FileBytes&) = delete;
+
+  std::string_view text() const { return text_; }
+
+  FileText lines() const {
+    FileText result;
+    result.encoding = encoding_;
+    for_each_line(text_, [&](std::string_view line) { result.lines.emplace_back(line); });
+    result.unmapped_by_line.assign(result.lines.size(), 0);
+    if (nul_offset_ != std::string_view::npos) {
+      // A text that ends in a line break has the NUL on a line of its own.
+      const bool ends_open = !text_.empty() && text_.back() != '\r' && text_.back() != '\n';
+      result.nul = NulByte{.offset = nul_offset_,
+                           .line = result.lines.size() + (ends_open ? 0 : 1),
+                           .bytes_not_read = file_size_ - nul_offset_};
+    }
+    if (encoding_ == FileEncoding::Cp1251) return result;
+    for (std::size_t i = 0; i < result.lines.size(); ++i) {
+      cp1251::Encoded encoded = cp1251::from_utf8(result.lines[i]);
+      result.lines[i] = std::move(encoded.text);
+      result.unmapped_by_line[i] = encoded.unmapped;
+      result.unmapped += encoded.unmapped;
+    }
+    return result;
+  }
+
+ private:
+  FileEncoding encoding_ = FileEncoding::Cp1251;
+  std::string decoded_;  // a UTF-16 file's text as UTF-8
+  std::string_view text_;
+  std::size_t nul_offset_ = std::string_view::npos;
+  std::size_t file_size_ = 0;
+};
+
 }  // namespace
 
-FileText decode_file_text(std::string_view bytes) {
-  bytes = bytes.substr(0, bytes.find('\0'));
-  FileText result;
-  result.utf8 = bytes.starts_with(kByteOrderMark);
-  if (result.utf8) bytes.remove_prefix(kByteOrderMark.size());
-  result.utf8 = result.utf8 || cp1251::looks_like_utf8(bytes);
-  result.lines = split_lines(bytes);
-  result.unmapped_by_line.assign(result.lines.size(), 0);
-  if (!result.utf8) return result;
-  for (std::size_t i = 0; i < result.lines.size(); ++i) {
-    cp1251::Encoded encoded = cp1251::from_utf8(result.lines[i]);
-    result.lines[i] = std::move(encoded.text);
-    result.unmapped_by_line[i] = encoded.unmapped;
-    result.unmapped += encoded.unmapped;
-  }
-  return result;
-}
+FileText decode_file_text(std::string_view bytes) { return FileBytes(bytes).lines(); }
 
 FileReadResult read_text_file(const std::filesystem::path& path) {
   FileReadResult result;
@@ -78,7 +127,6 @@ FileReadResult read_text_file(const std::filesystem::path& path) {
 }
 
 FileReadResult read_text(std::istream& in) {
-  FileReadResult result;
   // Read up to one byte past the limit: a file that grows meanwhile, or a device, is refused
   // too. In pieces, so that a short text costs no 16 MB buffer.
   constexpr std::size_t kPiece = 64 * 1024;
@@ -92,22 +140,28 @@ FileReadResult read_text(std::istream& in) {
     if (!in) break;
   }
   if (in.bad()) {
+    FileReadResult result;
     result.error = "cannot be read";
     return result;
   }
+  return read_text_bytes(bytes);
+}
+
+FileReadResult read_text_bytes(std::string_view bytes) {
+  FileReadResult result;
   if (bytes.size() > kMaxTextFileSize) {
     result.error = "is larger than 16 MB";
     return result;
   }
+  const FileBytes file(bytes);
   // Counted before any line is made: a text of millions of empty lines costs nothing then.
-  const std::string_view text = std::string_view(bytes).substr(0, bytes.find('\0'));
-  if (line_count(text) > kMaxTextLines) {
+  if (line_count(file.text()) > kMaxTextLines) {
     result.error = "has more than " + std::to_string(kMaxTextLines) +
                    " lines: more than a program text or a register file of this calculator can use";
     return result;
   }
   result.ok = true;
-  result.text = decode_file_text(bytes);
+  result.text = file.lines();
   return result;
 }
 
@@ -118,6 +172,17 @@ std::string encode_file_text(const std::vector<std::string>& lines) {
     out += "\r\n";
   }
   return out;
+}
+
+std::vector<Warning> with_nul_byte_warning(std::vector<Warning> warnings, const FileText& text) {
+  // No line read lies past the NUL's, so the warnings stay in the order of their lines.
+  if (text.nul) {
+    std::vector<Warning> nul = warnings_of({make_warning(text.nul->line, WarningKind::NulByte,
+                                                         {std::to_string(text.nul->offset),
+                                                          std::to_string(text.nul->bytes_not_read)})});
+    warnings.push_back(std::move(nul.front()));
+  }
+  return warnings;
 }
 
 }  // namespace mk61x

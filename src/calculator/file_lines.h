@@ -1,19 +1,24 @@
 #pragma once
 // How both programs read program and register files, and how the window writes them.
 //
-// Reading takes the bytes up to the first NUL byte and splits them into lines at CR LF,
-// CR or LF (editors on this platform write LF). A file that starts with the UTF-8 byte order
-// mark is UTF-8 and loses the mark, which is a signature and no text; otherwise bytes that
-// are valid UTF-8 with at least one multi-byte sequence are decoded as UTF-8, and every other
-// file is cp1251, the program's own format. Text after the last line break forms the last
-// line when it is not empty.
+// A file that starts with a UTF-16 byte order mark (FF FE, FE FF) is UTF-16 in that byte
+// order; a file that starts with the UTF-8 mark is UTF-8; either loses its mark, which is a
+// signature and no text. Otherwise bytes that are valid UTF-8 with at least one multi-byte
+// sequence are decoded as UTF-8, and every other file is cp1251, the program's own format.
+// The text ends at the first NUL (a NUL byte, or a NUL code unit in UTF-16), and where it
+// does so the reader says where, so that no face loses the rest in silence. The text is split
+// into lines at CR LF, CR or LF (editors on this platform write LF); text after the last
+// line break forms the last line when it is not empty.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "calculator/warning.h"
 
 namespace mk61x {
 
@@ -24,13 +29,23 @@ inline constexpr std::uintmax_t kMaxTextFileSize = 16u * 1024 * 1024;
 // steps, and number lines, stays far below this.
 inline constexpr std::size_t kMaxTextLines = 200'000;
 
+enum class FileEncoding { Cp1251, Utf8, Utf16 };
+
+// Where a NUL ended the text before the end of the file.
+struct NulByte {
+  std::size_t offset;          // of the NUL in the file's bytes, from 0
+  std::size_t line;            // 1-based: the line it stands on, which is cut there
+  std::size_t bytes_not_read;  // from the NUL to the end of the file
+};
+
 struct FileText {
   std::vector<std::string> lines;  // cp1251
-  bool utf8 = false;               // the file was decoded from UTF-8
-  // UTF-8 characters cp1251 cannot hold, each read as cp1251::kNoFormChar: in all, and line
+  FileEncoding encoding = FileEncoding::Cp1251;
+  // Unicode characters cp1251 cannot hold, each read as cp1251::kNoFormChar: in all, and line
   // by line (one count per line, so the same size as `lines`).
   std::size_t unmapped = 0;
   std::vector<std::size_t> unmapped_by_line;
+  std::optional<NulByte> nul;  // the file was read only in part
 };
 
 // The lines of file bytes, as above.
@@ -45,9 +60,17 @@ struct FileReadResult {
 FileReadResult read_text_file(const std::filesystem::path& path);
 // The same from a stream that is read to its end (standard input).
 FileReadResult read_text(std::istream& in);
+// The same from a file's bytes, read by the caller: up to one byte past kMaxTextFileSize, so
+// that a larger file is refused.
+FileReadResult read_text_bytes(std::string_view bytes);
 
 // The program's own file format: every line followed by CR LF, cp1251.
 std::string encode_file_text(const std::vector<std::string>& lines);
+
+// `warnings` (a file's, in the order of their lines), followed by the NUL's when the text had
+// one: a NUL ends what is read, the rest is neither run nor stored, and the warning on its line,
+// with its offset, says so, so that the cut is never silent.
+std::vector<Warning> with_nul_byte_warning(std::vector<Warning> warnings, const FileText& text);
 
 // The lines of a program or register editor after a file is loaded into it, for a face that
 // has no editor of its own (the terminal) and must store what the window would store: the

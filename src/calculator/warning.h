@@ -19,6 +19,10 @@ struct Warning {
   bool operator==(const Warning&) const = default;
 };
 
+// How many warnings `warnings` stand for: a "more_warnings" warning at the end of a long list
+// counts the ones it leaves untold.
+std::size_t warning_total(const std::vector<Warning>& warnings);
+
 // `text_template` (cp1251) with every %n (n from 1 to 9) replaced by the warning's piece n; a
 // %n without its piece is left as it stands.
 std::string fill_pieces(std::string_view text_template, const Warning& warning);

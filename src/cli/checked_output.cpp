@@ -1,6 +1,7 @@
 #include "cli/checked_output.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +20,14 @@ bool written_in_blocks(int fd) {
   if (S_ISREG(target.st_mode)) return true;
   struct stat null_device {};
   return S_ISCHR(target.st_mode) && stat("/dev/null", &null_device) == 0 && target.st_rdev == null_device.st_rdev;
+}
+
+// Waits until `fd`, in non-blocking mode and full, takes bytes again (or fails, which the
+// next write then tells).
+void wait_until_writable(int fd) {
+  pollfd ready{fd, POLLOUT, 0};
+  while (poll(&ready, 1, -1) < 0 && errno == EINTR) {
+  }
 }
 
 }  // namespace
@@ -67,6 +76,8 @@ void CheckedOutput::write_out(std::string_view bytes) {
       bytes.remove_prefix(static_cast<std::size_t>(written));
     } else if (written < 0 && errno == EINTR) {
       continue;  // Ctrl-C while the write waited: the results are still wanted
+    } else if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      wait_until_writable(fd_);  // a descriptor in non-blocking mode, and full: its reader is slow
     } else {
       error_ = written < 0 ? errno : EIO;
       if (on_failure) on_failure();
@@ -79,7 +90,7 @@ std::string CheckedOutput::failure_message() const {
 }
 
 void guard_standard_descriptors() {
-  constexpr int kModes[] = {O_RDONLY, O_RDONLY, O_WRONLY};  // stdin, stdout, stderr
+  constexpr int kModes[] = {O_RDONLY, O_RDONLY, O_RDONLY};  // stdin, stdout, stderr
   for (int fd = 0; fd <= 2; ++fd) {
     if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
     // open() takes the lowest free number, which is this one.

@@ -1,7 +1,8 @@
 #pragma once
 // Where mk61x-cli writes its results: a file descriptor (standard output, or the trace
 // file), written through a buffer with every write checked. A write that a signal
-// interrupts (Ctrl-C while a full pipe blocks it) is retried, so the results are written in
+// interrupts (Ctrl-C while a full pipe blocks it) is retried, and one that a descriptor in
+// non-blocking mode cannot take yet waits until it can, so the results are written in
 // full; a write that fails (a full disk, a closed descriptor, a file-size limit, a reader
 // that has gone) is remembered, nothing more is written, and the caller is told once, so
 // that it can end the run and the program can end with its own exit code.
@@ -49,7 +50,8 @@ class CheckedOutput {
 
 // Guards the standard descriptors before anything is opened: one that is closed is opened
 // on /dev/null, so that no file the program opens later takes its number. Standard output
-// is opened read-only there, so that every write to it still fails as it should.
+// and standard error are opened read-only there, so that every write to them still fails
+// as it should (a trace to a closed standard error is no trace).
 void guard_standard_descriptors();
 
 }  // namespace mk61x::cli

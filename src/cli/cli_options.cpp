@@ -154,7 +154,8 @@ constexpr OptionSpec kOptions[] = {
      "when the text check warns, end with exit status 2 before anything is printed or run"},
     {"trace", kRun, "", set_trace,
      "print every executed code on standard error, or into FILE with --trace=FILE: the step, the code, its "
-     "operand, the mnemonic, X and Y; with --json one JSON object a line",
+     "operand, the mnemonic, X and Y; with --json one JSON object a line. FILE may be neither the program file "
+     "nor the --regs file, under any name, nor a file another run is tracing into",
      true},
     {"break", kRun, "N", add_break,
      "halt before executing step N, as С/П would (exit status 3, a \"Break: N\" line); repeat it for more "

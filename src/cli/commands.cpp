@@ -1,10 +1,7 @@
 #include "cli/commands.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -16,6 +13,7 @@
 #include "cli/result_output.h"
 #include "cli/run_io.h"
 #include "cli/source_file.h"
+#include "cli/trace_file.h"
 #include "cli/trace_writer.h"
 
 namespace mk61x::cli {
@@ -41,8 +39,9 @@ bool accept_warnings(const std::string& name, const std::vector<Warning>& warnin
   if (!options.no_warnings)
     for (const Warning& warning : warnings) print_warning(name, warning.line, warning.text);
   if (!options.strict || warnings.empty()) return true;
-  std::cerr << "mk61x-cli: " << shown_name(name) << ": " << warnings.size()
-            << (warnings.size() == 1 ? " warning" : " warnings") << ", and --strict allows none\n";
+  const std::size_t total = warning_total(warnings);
+  std::cerr << "mk61x-cli: " << shown_name(name) << ": " << total << (total == 1 ? " warning" : " warnings")
+            << ", and --strict allows none\n";
   return false;
 }
 
@@ -65,6 +64,7 @@ std::optional<std::vector<Warning>> load_program(Calculator& calculator, const C
     }
     warnings = std::move(stored.warnings);
   }
+  warnings = with_nul_byte_warning(std::move(warnings), *text);
   if (!accept_warnings(options.file, warnings, options)) return std::nullopt;
   return warnings;
 }
@@ -72,9 +72,9 @@ std::optional<std::vector<Warning>> load_program(Calculator& calculator, const C
 bool load_registers(Calculator& calculator, const std::string& name, const CliOptions& options) {
   std::optional<FileText> text = read_text(name);
   if (!text) return false;
-  return accept_warnings(
-      name, calculator.store_registers(editor_lines_after_loading(std::move(text->lines)), text->unmapped_by_line),
-      options);
+  std::vector<Warning> warnings =
+      calculator.store_registers(editor_lines_after_loading(std::move(text->lines)), text->unmapped_by_line);
+  return accept_warnings(name, with_nul_byte_warning(std::move(warnings), *text), options);
 }
 
 int exit_code_of(RunStatus status) {
@@ -87,12 +87,14 @@ int exit_code_of(RunStatus status) {
 }
 
 // Where --trace writes: standard error, or the file --trace=FILE names; -1 when that file
-// cannot be opened (the message is on stderr then).
+// cannot be taken (the message is on stderr then).
 int trace_descriptor(const CliOptions& options) {
   if (!options.trace_file) return STDERR_FILENO;
-  const int fd = open(options.trace_file->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) std::cerr << "mk61x-cli: " << *options.trace_file << ": " << std::strerror(errno) << '\n';
-  return fd;
+  std::vector<RunInput> inputs = {{"the program file", options.file}};
+  if (options.regs_file) inputs.push_back({"the register file", *options.regs_file});
+  const TraceFile trace = open_trace_file(*options.trace_file, inputs);
+  if (trace.fd < 0) std::cerr << "mk61x-cli: " << trace.error << '\n';
+  return trace.fd;
 }
 
 // The run button's request: the boxes as the options fill them, no value of its own.
@@ -157,6 +159,7 @@ int run_run_command(const CliOptions& options, CheckedOutput& out) {
   const RunOutcome outcome = calculator.run(run_request_of(options), io);
   results->results(outcome);
   out.on_failure = nullptr;
+  out.flush();  // while Ctrl-C is still caught
   if (!close_trace()) {
     std::cerr << trace_out->failure_message() << '\n';
     return kExitOutputFailed;

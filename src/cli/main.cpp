@@ -1,6 +1,7 @@
 // mk61x-cli: the core driven from a terminal, as the window drives it.
 #include <unistd.h>
 
+#include <csignal>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,9 @@ int run_command(const CliOptions& options, CheckedOutput& out) {
 
 int main(int argc, char** argv) {
   guard_standard_descriptors();
+  // A write past a file-size limit (ulimit -f) fails as a write to a full disk does, and
+  // ends the program with its own exit code rather than by the signal.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const ParseResult parsed =
       parse_command_line(args, standard_input_holds_text() ? UnnamedFile::StandardInput : UnnamedFile::Missing);

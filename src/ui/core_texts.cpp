@@ -17,7 +17,7 @@ struct CoreText {
 
 constexpr char kContext[] = "core_texts";
 
-// Why a program or register file could not be read (text/text_file.h).
+// Why a program or register file could not be read (calculator/file_lines.h).
 constexpr std::array kTexts = {
     CoreText{"no such file", QT_TRANSLATE_NOOP("core_texts", "no such file")},
     CoreText{"is a directory", QT_TRANSLATE_NOOP("core_texts", "is a folder, not a file")},
@@ -27,6 +27,10 @@ constexpr std::array kTexts = {
     CoreText{"has more than 200000 lines: more than a program text or a register file of this calculator can use",
              QT_TRANSLATE_NOOP("core_texts", "has more than 200000 lines: more than a program text or a register "
                                              "file of this calculator can use")},
+    // The window reads regular files only (ui/regular_file.h).
+    CoreText{"is a named pipe, not a file", QT_TRANSLATE_NOOP("core_texts", "is a named pipe (FIFO), not a file")},
+    CoreText{"is a device, not a file", QT_TRANSLATE_NOOP("core_texts", "is a device, not a file")},
+    CoreText{"is a socket, not a file", QT_TRANSLATE_NOOP("core_texts", "is a socket, not a file")},
 };
 
 // Why a run stopped with an error, by the cause's identifier.
@@ -81,6 +85,8 @@ constexpr std::array kWarningTexts = {
              QT_TRANSLATE_NOOP("core_texts", "the number «%1» has a space inside: the space is keyed as 0, giving %2")},
     CoreText{"no_cp1251_form", QT_TRANSLATE_NOOP("core_texts", "characters without a Windows-1251 form: %1, each "
                                                                "read as «¤», which matches no key")},
+    CoreText{"nul_byte", QT_TRANSLATE_NOOP("core_texts", "a NUL byte at offset %1 ends the text: the %2 bytes from "
+                                                         "it to the end of the file are not read")},
     CoreText{"more_warnings", QT_TRANSLATE_NOOP("core_texts", "%1 more warnings on later lines are not told")},
 };
 

@@ -2,10 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QPlainTextEdit>
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,7 +11,9 @@
 #include "ui/core_texts.h"
 #include "ui/editor_lines.h"
 #include "ui/file_write.h"
+#include "ui/partly_read_files.h"
 #include "ui/qt_text.h"
+#include "ui/regular_file.h"
 
 namespace mk61x::ui {
 namespace {
@@ -27,14 +27,31 @@ constexpr std::size_t kLongestEditorLine = 1000;
 
 QString shown_name(const QString& file_name) { return QDir::toNativeSeparators(file_name); }
 
-std::filesystem::path local_path(const QString& file_name) {
-  return std::filesystem::path(QFile::encodeName(file_name).toStdString());
+// What the user is told of a file that loaded: the characters the code page lacks, and a
+// NUL that ended the text.
+QString loaded_message(const QString& file_name, const FileText& text) {
+  QStringList told;
+  if (text.unmapped != 0) {
+    told << editor_file::tr("%1: %n character(s) that Windows-1251 cannot hold were read as \"\u00A4\".", nullptr,
+                            static_cast<int>(text.unmapped))
+                .arg(shown_name(file_name));
+  }
+  if (text.nul) {
+    told << editor_file::tr("%1: a NUL byte at offset %2 (line %3) ends the text: the %4 bytes from it to the end of the "
+                            "file were not loaded.")
+                .arg(shown_name(file_name))
+                .arg(text.nul->offset)
+                .arg(text.nul->line)
+                .arg(text.nul->bytes_not_read);
+  }
+  return told.join(QStringLiteral("\n\n"));
 }
 
 }  // namespace
 
-QString load_file_into(QPlainTextEdit& editor, const QString& file_name) {
-  const FileReadResult result = read_text_file(local_path(file_name));
+QString load_file_into(QPlainTextEdit& editor, const QString& file_name, PartlyReadFiles* partly_read) {
+  const RegularFileRead read = read_regular_file(file_name);
+  const FileReadResult& result = read.result;
   if (!result.ok) {
     return editor_file::tr("%1: %2.\n\nNothing was loaded; the editor is as it was.")
         .arg(shown_name(file_name), core_text(result.error));
@@ -54,10 +71,8 @@ QString load_file_into(QPlainTextEdit& editor, const QString& file_name) {
   lines.reserve(static_cast<qsizetype>(result.text.lines.size()));
   for (const std::string& line : result.text.lines) lines << to_qstring(line);
   set_editor_lines(editor, lines);
-  if (result.text.unmapped == 0) return {};
-  return editor_file::tr("%1: %n character(s) that Windows-1251 cannot hold were read as \"\u00A4\".", nullptr,
-               static_cast<int>(result.text.unmapped))
-      .arg(shown_name(file_name));
+  if (partly_read != nullptr) partly_read->read(read.identity, result.text.nul);
+  return loaded_message(file_name, result.text);
 }
 
 QString save_editor_to(const QPlainTextEdit& editor, const QString& file_name) {

@@ -29,7 +29,11 @@ FileButtons::FileButtons(MainWindow& window)
           {window.controls().save_registers_button, FileDialog(FileDialogKind::Save, "Save registers...", kRegisterFilter),
            Action::Save, window.controls().register_editor, &last_register_file_name_},
       }},
-      reporter_([this](const QString& text) { QMessageBox::warning(&window_, task_bar_title(), text); }) {
+      reporter_([this](const QString& text) { QMessageBox::warning(&window_, task_bar_title(), text); }),
+      save_asker_([this](const QString& question) {
+        return QMessageBox::question(&window_, task_bar_title(), question, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
+      }) {
   for (Entry& entry : entries_) {
     connect(entry.button, &QPushButton::clicked, this, [this, &entry] { press(entry); });
   }
@@ -45,8 +49,11 @@ void FileButtons::press(Entry& entry) {
 
 void FileButtons::confirmed(Entry& entry, const QString& file_name) {
   *entry.last_name = file_name;
-  report(entry.action == Action::Load ? load_file_into(*entry.editor, file_name)
-                                      : save_editor_to(*entry.editor, file_name));
+  if (entry.action == Action::Load) {
+    report(load_file_into(*entry.editor, file_name, &partly_read_));
+  } else if (partly_read_.may_save_over(file_name, save_asker_)) {
+    report(save_editor_to(*entry.editor, file_name));
+  }
 }
 
 void FileButtons::report(const QString& text) const {

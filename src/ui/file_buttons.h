@@ -3,14 +3,17 @@
 // saves its editor with the confirmed name. The names confirmed last in the program
 // dialogs and in the register dialogs are kept.
 //
-// Who asks for a file name and how the user is told of a failure can be replaced, so
-// that the tests open no dialog and no message box.
+// A save over a file that was read only in part asks first (partly_read_files.h).
+//
+// Who asks for a file name, who asks before such a save and how the user is told of a
+// failure can be replaced, so that the tests open no dialog and no message box.
 #include <QObject>
 #include <QString>
 #include <array>
 #include <functional>
 
 #include "ui/file_dialog.h"
+#include "ui/partly_read_files.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -36,6 +39,7 @@ class FileButtons : public QObject {
 
   void set_asker(FileAsker asker) { asker_ = std::move(asker); }
   void set_reporter(Reporter reporter) { reporter_ = std::move(reporter); }
+  void set_save_asker(PartlyReadFiles::Asker asker) { save_asker_ = std::move(asker); }
 
   const FileDialog& dialog(Button which) const { return entries_[static_cast<std::size_t>(which)].dialog; }
   const QString& last_program_file_name() const { return last_program_file_name_; }
@@ -61,6 +65,8 @@ class FileButtons : public QObject {
   std::array<Entry, kButtons> entries_;
   FileAsker asker_ = ask_with_file_dialog;
   Reporter reporter_;  // a message box over the window
+  PartlyReadFiles partly_read_;
+  PartlyReadFiles::Asker save_asker_;  // a question box over the window, "No" first
 };
 
 }  // namespace mk61x::ui

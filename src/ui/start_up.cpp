@@ -1,6 +1,7 @@
 #include "ui/start_up.h"
 
 #include <QMessageBox>
+#include <csignal>
 
 #include "calculator/calculator.h"
 #include "ui/file_buttons.h"
@@ -23,6 +24,10 @@ int run_program(QApplication& application, const QStringList& arguments) {
     info.exec();
     return 0;
   }
+  // A save past a file-size limit (ulimit -f) then fails as a save to a full disk does: the
+  // old file and the editor's text are kept and the user is told, instead of the window
+  // being killed by SIGXFSZ in the middle of the save.
+  std::signal(SIGXFSZ, SIG_IGN);
   use_window_style(application);
   use_window_language(application);
   Calculator calculator;

@@ -14,32 +14,77 @@ namespace {
 using testing::cp;
 using Lines = std::vector<std::string>;
 
+using Encoding = FileEncoding;
+constexpr Encoding kCp1251 = Encoding::Cp1251;
+constexpr Encoding kUtf8 = Encoding::Utf8;
+constexpr Encoding kUtf16 = Encoding::Utf16;
+
 TEST(TextFile, LineEndsAndEncodings) {
-  struct Case { std::string bytes; Lines lines; bool utf8; };
+  struct Case { std::string bytes; Lines lines; Encoding encoding; };
   const Case cases[] = {
-      {"51\r\n10\r\n", {"51", "10"}, false},
-      {"51\r\n10", {"51", "10"}, false},
-      {"51\n10\n", {"51", "10"}, false},          // LF only, as most editors here write
-      {"51\r10\r", {"51", "10"}, false},
-      {"a\r\n\r\nb\n\nc", {"a", "", "b", "", "c"}, false},
-      {"\r\n", {""}, false},
-      {"", {}, false},
-      {"ab\0cd\r\nef", {"ab"}, false},            // up to the first NUL
-      {"\xC8\xCF" "0\r\n", {cp("ИП0")}, false},   // cp1251, the program's own format
-      {"\xD0\x98\xD0\x9F" "0\n", {cp("ИП0")}, true},  // the same text in UTF-8
+      {"51\r\n10\r\n", {"51", "10"}, kCp1251},
+      {"51\r\n10", {"51", "10"}, kCp1251},
+      {"51\n10\n", {"51", "10"}, kCp1251},          // LF only, as most editors here write
+      {"51\r10\r", {"51", "10"}, kCp1251},
+      {"a\r\n\r\nb\n\nc", {"a", "", "b", "", "c"}, kCp1251},
+      {"\r\n", {""}, kCp1251},
+      {"", {}, kCp1251},
+      {"ab\0cd\r\nef", {"ab"}, kCp1251},            // up to the first NUL
+      {"\xC8\xCF" "0\r\n", {cp("ИП0")}, kCp1251},   // cp1251, the program's own format
+      {"\xD0\x98\xD0\x9F" "0\n", {cp("ИП0")}, kUtf8},  // the same text in UTF-8
       // The byte order mark is a signature: it goes, and the file is UTF-8.
-      {"\xEF\xBB\xBF!3\n", {"!3"}, true},
-      {"\xEF\xBB\xBF\xD0\x98\xD0\x9F" "0\r\n", {cp("ИП0")}, true},
-      {"\xEF\xBB\xBF\r\n51", {"", "51"}, true},
-      {"\xEF\xBB\xBF", {}, true},
-      {"\xEF\xBB\xBF\xEF\xBB\xBF", {"\xA4"}, true},   // only the first is a signature
-      {"\xC8\xEF\xBB\xBF", {cp("Ип»ї")}, false},    // not at the start: cp1251 text as ever
+      {"\xEF\xBB\xBF!3\n", {"!3"}, kUtf8},
+      {"\xEF\xBB\xBF\xD0\x98\xD0\x9F" "0\r\n", {cp("ИП0")}, kUtf8},
+      {"\xEF\xBB\xBF\r\n51", {"", "51"}, kUtf8},
+      {"\xEF\xBB\xBF", {}, kUtf8},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF", {"\xA4"}, kUtf8},   // only the first is a signature
+      {"\xC8\xEF\xBB\xBF", {cp("Ип»ї")}, kCp1251},    // not at the start: cp1251 text as ever
+      // UTF-16 with its mark, in either byte order: «ИП0», CR LF, «С/П».
+      {std::string("\xFF\xFE\x18\x04\x1F\x04" "0\0\r\0\n\0!\x04/\0\x1F\x04", 18), {cp("ИП0"), cp("С/П")}, kUtf16},
+      {std::string("\xFE\xFF\x04\x18\x04\x1F\0" "0\0\r\0\n\x04!\0/\x04\x1F", 18), {cp("ИП0"), cp("С/П")}, kUtf16},
+      {"\xFF\xFE", {}, kUtf16},
+      {std::string("\xFF\xFE" "5\0\n\0" "1\0\0\0" "2\0", 12), {"5", "1"}, kUtf16},  // up to the NUL unit
+      {std::string("\xFF\xFE" "5\0" "\0" "1", 6), {"5\xA4"}, kUtf16},  // half a unit of NUL is none
   };
   for (const auto& c : cases) {
     const FileText t = decode_file_text(c.bytes);
     EXPECT_EQ(t.lines, c.lines) << testing::utf8(c.bytes);
-    EXPECT_EQ(t.utf8, c.utf8) << testing::utf8(c.bytes);
+    EXPECT_EQ(t.encoding, c.encoding) << testing::utf8(c.bytes);
   }
+}
+
+// The text ends at the first NUL, and the reader tells where: its offset in the file, the line
+// it cuts, and how many bytes were not read.
+TEST(TextFile, ANulEndsTheTextAndIsToldWhere) {
+  struct Case { std::string bytes; std::size_t lines; NulByte nul; };
+  const Case cases[] = {
+      {std::string("1\n2\n+\n\0\n5\n*\n", 12), 3, {6, 4, 6}},          // on a line of its own
+      {std::string("ab\0cd\r\nef", 10), 1, {2, 1, 8}},                 // inside a line, which it cuts
+      {std::string("\0" "51\r\n", 5), 0, {0, 1, 5}},                    // at the start
+      {std::string("51\r\n\0", 5), 1, {4, 2, 1}},                       // the last byte
+      {std::string("\xEF\xBB\xBF" "1\r\n\0", 7), 1, {6, 2, 1}},         // after the UTF-8 mark
+      {std::string("\xFF\xFE" "1\0\n\0\0\0" "2\0", 10), 1, {6, 2, 4}},  // a NUL unit in UTF-16
+      {std::string("\xFE\xFF\0" "1\0\0", 6), 1, {4, 1, 2}},
+  };
+  for (const Case& c : cases) {
+    const FileText text = decode_file_text(c.bytes);
+    EXPECT_EQ(text.lines.size(), c.lines) << testing::utf8(c.bytes);
+    ASSERT_TRUE(text.nul) << testing::utf8(c.bytes);
+    EXPECT_EQ(text.nul->offset, c.nul.offset) << testing::utf8(c.bytes);
+    EXPECT_EQ(text.nul->line, c.nul.line) << testing::utf8(c.bytes);
+    EXPECT_EQ(text.nul->bytes_not_read, c.nul.bytes_not_read) << testing::utf8(c.bytes);
+  }
+  EXPECT_FALSE(decode_file_text("51\r\n10\r\n").nul);
+  EXPECT_FALSE(decode_file_text(std::string("\xFF\xFE" "5\0\0" "1", 6)).nul);
+}
+
+// UTF-16 halves of no surrogate pair and an odd last byte are characters without a cp1251
+// form; a pair is one character.
+TEST(TextFile, BrokenUtf16IsCountedAsCharactersWithoutAForm) {
+  // 1, a lone lead surrogate, 2, a pair (U+1F600), a lone trail surrogate, an odd byte.
+  const FileText text = decode_file_text(std::string("\xFF\xFE" "1\0\x3D\xD8" "2\0\x3D\xD8\x00\xDE\x00\xDE" "x", 15));
+  EXPECT_EQ(text.lines, Lines{"1\xA4" "2\xA4\xA4\xA4"});
+  EXPECT_EQ(text.unmapped, 4u);
 }
 
 // Characters cp1251 cannot hold are counted in all and line by line, for the warnings that

@@ -61,8 +61,9 @@ TEST(AsmCommand, ReadsStandardInput) {
 struct UnnamedFileCase {
   const char* name;
   CliCall::Stdin from;
+  bool regular_file;  // standard input is the program file itself
   Lines extra_args;
-  bool read;  // the program comes from standard input
+  bool read;          // the program comes from standard input
 };
 
 void PrintTo(const UnnamedFileCase& c, std::ostream* out) { *out << c.name; }
@@ -75,7 +76,7 @@ TEST_P(UnnamedFile, IsStandardInputWhenThatIsAPipeOrAFile) {
   CliCall call{.args = {"run", "--x", "5"}, .stdin_text{std::istreambuf_iterator<char>(in), {}}};
   call.args.insert(call.args.end(), GetParam().extra_args.begin(), GetParam().extra_args.end());
   call.stdin_from = GetParam().from;
-  call.stdin_file = factorial;
+  if (GetParam().regular_file) call.stdin_file = factorial;
   const CliResult result = run_cli(call);
   ASSERT_TRUE(result.finished) << "waited on standard input";
   if (GetParam().read) {
@@ -90,12 +91,12 @@ TEST_P(UnnamedFile, IsStandardInputWhenThatIsAPipeOrAFile) {
 
 using Stdin = CliCall::Stdin;
 INSTANTIATE_TEST_SUITE_P(StandardInput, UnnamedFile,
-                         ::testing::Values(UnnamedFileCase{"Pipe", Stdin::Pipe, {}, true},
-                                           UnnamedFileCase{"RegularFile", Stdin::File, {}, true},
-                                           UnnamedFileCase{"DevNull", Stdin::DevNull, {}, false},
-                                           UnnamedFileCase{"Closed", Stdin::Closed, {}, false},
-                                           UnnamedFileCase{"Terminal", Stdin::Terminal, {}, false},
-                                           UnnamedFileCase{"PipeForRegs", Stdin::Pipe, {"--regs", "-"}, false}),
+                         ::testing::Values(UnnamedFileCase{"Pipe", Stdin::Pipe, false, {}, true},
+                                           UnnamedFileCase{"RegularFile", Stdin::Pipe, true, {}, true},
+                                           UnnamedFileCase{"DevNull", Stdin::DevNull, false, {}, false},
+                                           UnnamedFileCase{"Closed", Stdin::Closed, false, {}, false},
+                                           UnnamedFileCase{"Terminal", Stdin::Terminal, false, {}, false},
+                                           UnnamedFileCase{"PipeForRegs", Stdin::Pipe, false, {"--regs", "-"}, false}),
                          [](const ::testing::TestParamInfo<UnnamedFileCase>& info) { return std::string(info.param.name); });
 
 struct ListingCase {

@@ -1,13 +1,19 @@
 // Finding out why a program goes wrong, from a terminal: the error line and the JSON error
 // with the cause, the step of the failing code, the code and its mnemonic, for every cause;
-// the trace of every executed code on stderr or into a file, as text or JSON; breakpoints
-// that halt a run before their step, as С/П would.
+// the trace of every executed code on stderr or into a file, as text or JSON, never into a
+// file the run reads or another run traces into; breakpoints that halt a run before their
+// step, as С/П would.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "cli_process.h"
 #include "run_text.h"
@@ -157,7 +163,140 @@ TEST(Trace, ItsFileIsCheckedLikeTheResults) {
   const CliResult full = run_cli({"run", fixture("output_every_pass.61"), "--trace=/dev/full"});
   EXPECT_EQ(full.exit_code, 4);
   EXPECT_EQ(full.err_lines(), (Lines{"mk61x-cli: cannot write to /dev/full: No space left on device"}));
+  TempDir folder;
+  const CliResult limited = run_cli(CliCall{.args = {"run", fixture("output_every_pass.61"),
+                                                     "--trace=" + (folder.path() / "trace").string()},
+                                            .file_size_limit = 4096});
+  EXPECT_EQ(limited.signal, 0);
+  EXPECT_EQ(limited.exit_code, 4);
+  EXPECT_EQ(limited.err_lines(), (Lines{"mk61x-cli: cannot write to " + (folder.path() / "trace").string() +
+                                        ": File too large"}));
+  // Standard error closed (2>&-): the trace cannot be written, and nothing pretends it was.
+  const CliResult closed = run_cli(CliCall{.args = {"run", example("factorial.61"), "--x", "3", "--trace"},
+                                           .stderr_closed = true});
+  EXPECT_EQ(closed.exit_code, 4);
+  EXPECT_EQ(parse_run_text(closed.out_lines()).result.at("X"), "6");  // the results as ever
 }
+
+// The program as the trace's file names it; every case leaves the file it names unread by
+// the trace.
+struct ClashCase {
+  const char* name;
+  // Makes the files in `folder` ("p.61", "r.regs" and their links) and gives the arguments.
+  std::function<Lines(const std::filesystem::path& folder)> args;
+  const char* role;  // what the message calls the file
+  bool through_standard_input = false;
+};
+void PrintTo(const ClashCase& c, std::ostream* out) { *out << c.name; }
+
+class TraceClash : public ::testing::TestWithParam<ClashCase> {};
+
+// A trace into a file the run was given would overwrite it: refused before anything runs.
+TEST_P(TraceClash, IntoAnInputFileIsRefused) {
+  const ClashCase& c = GetParam();
+  TempDir folder;
+  const std::string program = folder.write("p.61", "5\nx-П0\nС/П\n");
+  const std::string registers = folder.write("r.regs", "0:  7\n");
+  const Lines args = c.args(folder.path());
+  const CliResult result = run_cli(CliCall{.args = args, .stdin_file = c.through_standard_input ? program : ""});
+  EXPECT_EQ(result.exit_code, 2);
+  EXPECT_EQ(result.out, "");
+  ASSERT_EQ(result.err_lines().size(), 1u) << result.err;
+  EXPECT_TRUE(result.err_lines()[0].starts_with("mk61x-cli: --trace=")) << result.err;
+  EXPECT_NE(result.err.find(std::string(" is ") + c.role + " "), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find(": the trace would overwrite it"), std::string::npos) << result.err;
+  std::ifstream kept_program(program), kept_registers(registers);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept_program), {}), "5\nx-П0\nС/П\n");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept_registers), {}), "0:  7\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, TraceClash,
+    ::testing::Values(
+        ClashCase{"TheProgramFile",
+                  [](const std::filesystem::path& f) { return Lines{"run", (f / "p.61").string(), "--trace=" + (f / "p.61").string()}; },
+                  "the program file"},
+        ClashCase{"TheProgramFileByAnotherPath",
+                  [](const std::filesystem::path& f) {
+                    std::filesystem::create_directory(f / "sub");
+                    return Lines{"run", (f / "p.61").string(), "--trace=" + (f / "sub" / ".." / "." / "p.61").string()};
+                  },
+                  "the program file"},
+        ClashCase{"TheProgramFileByAHardLink",
+                  [](const std::filesystem::path& f) {
+                    std::filesystem::create_hard_link(f / "p.61", f / "hard.61");
+                    return Lines{"run", (f / "p.61").string(), "--trace=" + (f / "hard.61").string()};
+                  },
+                  "the program file"},
+        ClashCase{"TheProgramFileByASymbolicLink",
+                  [](const std::filesystem::path& f) {
+                    std::filesystem::create_symlink(f / "p.61", f / "soft.61");
+                    return Lines{"run", (f / "soft.61").string(), "--trace=" + (f / "p.61").string()};
+                  },
+                  "the program file"},
+        ClashCase{"TheProgramOnStandardInput",
+                  [](const std::filesystem::path& f) { return Lines{"run", "-", "--trace=" + (f / "p.61").string()}; },
+                  "the program file", true},
+        ClashCase{"TheRegisterFile",
+                  [](const std::filesystem::path& f) {
+                    return Lines{"run", (f / "p.61").string(), "--regs", (f / "r.regs").string(),
+                                 "--trace=" + (f / "r.regs").string()};
+                  },
+                  "the register file"},
+        ClashCase{"TheRegisterFileByASymbolicLink",
+                  [](const std::filesystem::path& f) {
+                    std::filesystem::create_symlink(f / "r.regs", f / "soft.regs");
+                    return Lines{"run", (f / "p.61").string(), "--regs", (f / "r.regs").string(), "--json",
+                                 "--trace=" + (f / "soft.regs").string()};
+                  },
+                  "the register file"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SharedTraceCase {
+  const char* name;
+  bool in_a_regular_file;  // else /dev/null, which is never locked
+};
+void PrintTo(const SharedTraceCase& c, std::ostream* out) { *out << c.name; }
+
+class SharedTrace : public ::testing::TestWithParam<SharedTraceCase> {};
+
+// Two runs at once tracing into one file would splice their lines: the second is refused
+// while the first writes; /dev/null takes any number of traces.
+TEST_P(SharedTrace, ASecondRunIsRefusedWhileTheFirstTraces) {
+  TempDir folder;
+  const std::string trace = GetParam().in_a_regular_file ? (folder.path() / "trace").string() : "/dev/null";
+  // The first run shows 1, then waits at "Input" for a terminal that never answers.
+  const std::string waiting = folder.write("wait.61", "1\nout\ninput\nС/П\n");
+  CliResult second;
+  bool second_ran = false;
+  const CliResult first = run_cli(CliCall{
+      .args = {"run", waiting, "--interactive", "--trace=" + trace},
+      .keep_stdin_open = true,
+      .on_stdout = [&](pid_t pid, const std::string&) {
+        if (std::exchange(second_ran, true)) return;
+        second = run_cli({"run", example("factorial.61"), "--x", "3", "--trace=" + trace});
+        kill(pid, SIGINT);
+      }});
+  ASSERT_TRUE(second_ran);
+  EXPECT_EQ(first.exit_code, 3) << first.err;
+  if (GetParam().in_a_regular_file) {
+    EXPECT_EQ(second.exit_code, 2);
+    EXPECT_EQ(second.out, "");
+    EXPECT_EQ(second.err_lines(), Lines{"mk61x-cli: " + trace + ": another run is writing its trace into this file"});
+    std::ifstream in(trace);
+    for (const std::string& line : lines_of(std::string(std::istreambuf_iterator<char>(in), {})))
+      EXPECT_EQ(line.find("x-П0"), std::string::npos) << "the second run traced into the file: " << line;
+    // Once the first run has ended, the file is free again.
+    const CliResult third = run_cli({"run", example("factorial.61"), "--x", "3", "--trace=" + trace});
+    EXPECT_EQ(third.exit_code, 0) << third.err;
+  } else {
+    EXPECT_EQ(second.exit_code, 0) << second.err;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SharedTrace,
+                         ::testing::Values(SharedTraceCase{"RegularFile", true}, SharedTraceCase{"DevNull", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // "--trace prog.61": the option takes no separate value, so the next word stays FILE.
 TEST(Trace, TakesNoSeparateValue) {

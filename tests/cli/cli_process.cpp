@@ -86,19 +86,20 @@ struct Terminal {
   }
 };
 
+void read_stdin_from(const char* path) {
+  const int fd = open(path, O_RDONLY);
+  dup2(fd, STDIN_FILENO);
+  close(fd);
+}
+
 void redirect_stdin(const CliCall& call, Pipe& in, const std::optional<Terminal>& terminal) {
   using Stdin = CliCall::Stdin;
+  if (!call.stdin_file.empty()) return read_stdin_from(call.stdin_file.c_str());
   switch (call.stdin_from) {
     case Stdin::Pipe: dup2(in.read, STDIN_FILENO); return;
+    case Stdin::DevNull: read_stdin_from("/dev/null"); return;
     case Stdin::Closed: close(STDIN_FILENO); return;
     case Stdin::Terminal: dup2(terminal->far, STDIN_FILENO); return;
-    case Stdin::File:
-    case Stdin::DevNull: {
-      const int fd = open(call.stdin_from == Stdin::File ? call.stdin_file.c_str() : "/dev/null", O_RDONLY);
-      dup2(fd, STDIN_FILENO);
-      close(fd);
-      return;
-    }
   }
 }
 
@@ -106,7 +107,9 @@ void redirect_stdin(const CliCall& call, Pipe& in, const std::optional<Terminal>
                              const std::optional<Terminal>& terminal) {
   redirect_stdin(call, in, terminal);
   dup2(err.write, STDERR_FILENO);
+  if (call.stderr_closed) close(STDERR_FILENO);
   redirect_stdout(call, out);
+  if (call.stdout_nonblocking) fcntl(STDOUT_FILENO, F_SETFL, fcntl(STDOUT_FILENO, F_GETFL) | O_NONBLOCK);
   // The test ignores SIGPIPE for itself; the program gets what the call asks for.
   signal(SIGPIPE, call.ignore_sigpipe ? SIG_IGN : SIG_DFL);
   signal(SIGXFSZ, call.ignore_sigxfsz ? SIG_IGN : SIG_DFL);
@@ -118,15 +121,15 @@ void redirect_stdin(const CliCall& call, Pipe& in, const std::optional<Terminal>
     const rlimit limit{*call.file_size_limit, *call.file_size_limit};
     setrlimit(RLIMIT_FSIZE, &limit);
   }
-  std::vector<char*> argv;
   // The mk61x-cli built beside the tests, or the one MK61X_CLI names (an installed one).
   const char* named = std::getenv("MK61X_CLI");
-  std::string program = named ? named : MK61X_CLI;
-  argv.push_back(program.data());
-  std::vector<std::string> args = call.args;
+  std::vector<std::string> args = call.launcher;
+  args.emplace_back(named ? named : MK61X_CLI);
+  args.insert(args.end(), call.args.begin(), call.args.end());
+  std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
-  execv(program.c_str(), argv.data());
+  execvp(argv[0], argv.data());
   _exit(127);
 }
 

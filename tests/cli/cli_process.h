@@ -14,14 +14,18 @@ namespace mk61x::testing {
 
 struct CliCall {
   std::vector<std::string> args;
+  // A program that starts mk61x-cli, with its own arguments before it: {"timeout", "1"}.
+  std::vector<std::string> launcher;
   std::string stdin_text;
+  // Standard input read from this file instead (stdin_text is then not given).
+  std::string stdin_file;
   // Leaves standard input open and empty after stdin_text, as an idle terminal would.
   bool keep_stdin_open = false;
-  // Where standard input comes from: the pipe stdin_text goes into (the default), the file
-  // `stdin_file`, /dev/null, nowhere (closed), or a terminal nobody types on (a pseudo-terminal).
-  enum class Stdin { Pipe, File, DevNull, Closed, Terminal };
+  // Where standard input comes from when stdin_file is not given: the pipe stdin_text goes
+  // into (the default), /dev/null, nowhere (closed), or a terminal nobody types on (a
+  // pseudo-terminal).
+  enum class Stdin { Pipe, DevNull, Closed, Terminal };
   Stdin stdin_from = Stdin::Pipe;
-  std::string stdin_file;
   // Sees stdout as it grows; may signal the process.
   std::function<void(pid_t pid, const std::string& out)> on_stdout;
 
@@ -30,6 +34,9 @@ struct CliCall {
   enum class Stdout { Pipe, DevFull, DevNull, Closed, ReaderGone, File };
   Stdout stdout_to = Stdout::Pipe;
   std::string stdout_file;
+  // Standard output in non-blocking mode, as a parent may leave it.
+  bool stdout_nonblocking = false;
+  bool stderr_closed = false;
   // Called once standard output's pipe is full, before anything of it is read: the
   // process is then blocked writing (or about to be).
   std::function<void(pid_t pid)> on_stdout_full;

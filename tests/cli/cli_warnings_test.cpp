@@ -1,6 +1,7 @@
 // The text check's warnings as a script or an editor sees them: on stderr in the compilers'
 // form FILE:LINE: warning: TEXT, for asm, list and run alike; in the JSON object; silenced
-// by --no-warnings; made fatal by --strict. Clean programs stay quiet.
+// by --no-warnings; made fatal by --strict, which counts them all. Clean programs stay quiet.
+// A NUL, which ends what is read of a file, warns the same way.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -62,6 +63,13 @@ struct StrictCase {
   Lines args;  // "@" stands for the file
   bool warned;
 };
+
+// 200000 lines that match no key: far more warnings than are told one by one.
+std::string words_that_are_no_key() {
+  std::string text;
+  for (int i = 0; i < 200'000; ++i) text += "qq\n";
+  return text;
+}
 void PrintTo(const StrictCase& c, std::ostream* out) { *out << c.name; }
 
 class Strict : public ::testing::TestWithParam<StrictCase> {};
@@ -84,6 +92,18 @@ TEST_P(Strict, AnyWarningEndsTheProgramWithExitCodeTwo) {
   } else {
     EXPECT_EQ(result.exit_code, 0) << result.err;
     EXPECT_EQ(result.err, "");
+  }
+}
+
+// The summary names every warning, those not told one by one too.
+TEST(Strict, CountsTheWarningsNotToldToo) {
+  TempDir folder;
+  const std::string file = folder.write("many.61", words_that_are_no_key());
+  for (const Lines& args : {Lines{"asm", file, "--strict"}, Lines{"asm", file, "--strict", "--no-warnings"}}) {
+    const CliResult result = run_cli(args);
+    EXPECT_EQ(result.exit_code, 2);
+    ASSERT_FALSE(result.err_lines().empty());
+    EXPECT_EQ(result.err_lines().back(), "mk61x-cli: " + file + ": 200000 warnings, and --strict allows none");
   }
 }
 
@@ -119,6 +139,85 @@ TEST(Warnings, ByteOrderMarkAndKeySymbolsReadAsMeant) {
   const CliResult keys = run_cli({"run", folder.write("keys.61", "2\nВ↑\n3\n+\nС/П\n")});
   EXPECT_EQ(parse_run_text(keys.out_lines()).result.at("X"), "5");
   EXPECT_EQ(keys.err, "");
+}
+
+struct NulCase {
+  const char* name;
+  std::string bytes;
+  Lines args;           // "@" stands for the file
+  const char* warning;  // after "FILE:"
+  const char* x;        // X of the run without --strict: the program up to the NUL
+};
+void PrintTo(const NulCase& c, std::ostream* out) { *out << c.name; }
+
+class NulByte : public ::testing::TestWithParam<NulCase> {};
+
+// A NUL ends what is read, and the cut is told: the line and the offset of the NUL, and how
+// much was not read; with --strict it ends the program before anything runs.
+TEST_P(NulByte, EndsTheTextWithAWarning) {
+  const NulCase& c = GetParam();
+  TempDir folder;
+  const std::string file = folder.write("nul.61", c.bytes);
+  Lines args = c.args;
+  for (std::string& arg : args)
+    if (arg == "@") arg = file;
+
+  const CliResult run = run_cli(args);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err_lines(), Lines{file + ":" + c.warning});
+  EXPECT_EQ(parse_run_text(run.out_lines()).result.at("X"), c.x);
+
+  args.push_back("--strict");
+  const CliResult strict = run_cli(args);
+  EXPECT_EQ(strict.exit_code, 2);
+  EXPECT_EQ(strict.out, "");
+  EXPECT_EQ(strict.err_lines(), (Lines{file + ":" + c.warning, "mk61x-cli: " + file + ": 1 warning, and --strict allows none"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NulByte,
+    ::testing::Values(
+        NulCase{"OnALineOfItsOwn", std::string("1\n2\n+\n\0\n5\n*\n", 12), {"run", "@"},
+                "4: warning: a NUL byte at offset 6 ends the text: the 6 bytes from it to the end of the file are not read",
+                "12"},
+        NulCase{"InsideALine", std::string("1\n2\n+\n!5\0" "5\n", 11), {"run", "@"},
+                "4: warning: a NUL byte at offset 8 ends the text: the 3 bytes from it to the end of the file are not read",
+                "5"},
+        NulCase{"InAProgramList", std::string("01\n02\n10\n\0" "12\n", 13), {"run", "--hex", "@"},
+                "4: warning: a NUL byte at offset 9 ends the text: the 4 bytes from it to the end of the file are not read",
+                "12"},
+        NulCase{"InUtf16", std::string("\xFF\xFE" "1\0\n\0" "2\0\n\0+\0\n\0\0\0" "5\0", 18), {"run", "@"},
+                "4: warning: a NUL byte at offset 14 ends the text: the 4 bytes from it to the end of the file are not read",
+                "12"},
+        NulCase{"InTheRegisterFile", std::string("0:  5\n1:  6\0\n2:  7\n", 19),
+                {"run", fixture("add_registers.61"), "--regs", "@"},
+                "2: warning: a NUL byte at offset 11 ends the text: the 8 bytes from it to the end of the file are not read",
+                "11"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The NUL's warning is in the JSON object's list too, by its id.
+TEST(NulByte, IsInTheJsonObject) {
+  TempDir folder;
+  const std::string file = folder.write("nul.61", std::string("1\n2\n+\n\0\n5\n*\n", 12));
+  const CliResult result = run_cli({"run", file, "--json"});
+  ASSERT_EQ(result.exit_code, 0) << result.err;
+  const nlohmann::json json = nlohmann::json::parse(result.out);
+  ASSERT_EQ(json["warnings"].size(), 1u);
+  EXPECT_EQ(json["warnings"][0]["line"], 4);
+  EXPECT_EQ(json["warnings"][0]["id"], "nul_byte");
+}
+
+// A UTF-16 file with its byte order mark, as some editors write "Unicode", in either byte order.
+TEST(Utf16, IsReadAsUtf16) {
+  TempDir folder;
+  const std::string little = folder.write("le.61", std::string("\xFF\xFE" "5\0\n\0\x18\x04\x1F\x04" "0\0\n\0+\0\n\0", 18));
+  const std::string big = folder.write("be.61", std::string("\xFE\xFF\0" "5\0\n\x04\x18\x04\x1F\0" "0\0\n\0+\0\n", 18));
+  for (const std::string& file : {little, big}) {
+    const CliResult result = run_cli({"asm", file});
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out_lines(), (Lines{"05", "60", "10"})) << file;  // 5, ИП0, +
+  }
 }
 
 }  // namespace

@@ -180,7 +180,7 @@ TEST(ExamplesFolder, KeepsBothEncodings) {
     std::ifstream stream(file, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
     const bool crlf = bytes.find("\r\n") != std::string::npos;
-    const bool utf8 = decode_file_text(bytes).utf8;
+    const bool utf8 = decode_file_text(bytes).encoding == FileEncoding::Utf8;
     utf8_lf = utf8_lf || (utf8 && !crlf);
     cp1251_crlf = cp1251_crlf || (!utf8 && crlf);
   }

@@ -1,6 +1,7 @@
 // Program and register files: the editor's lines written cp1251 with CR LF and read back by
-// the core's reader (CR LF, CR or LF; UTF-8 or cp1251; up to a NUL byte); load and save
-// cycles that keep the bytes; files that cannot be read and saves that fail, which leave the
+// the core's reader (CR LF, CR or LF; UTF-8, UTF-16 or cp1251; up to a NUL, which is told);
+// load and save cycles that keep the bytes; files that cannot be read (no regular file among
+// them is opened so that the window could wait on it) and saves that fail, which leave the
 // editor and the old file as they were, a file written in place because its folder takes no
 // new file put back as it was when the writing fails; characters the code page lacks,
 // reported. The messages are the window's, in Russian.
@@ -11,9 +12,11 @@
 #include <QtTest>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "fifo_release.h"
 #include "test_support.h"
 #include "ui/editor_file.h"
 #include "ui/window_language.h"
@@ -149,7 +152,10 @@ class EditorFileTest : public QObject {
     QTest::newRow("CR only") << QByteArray("51\r10") << u("51\n10\n");
     QTest::newRow("no line break after the last line") << QByteArray("51\r\n10") << u("51\n10\n");
     QTest::newRow("empty lines stay") << QByteArray("\r\n\r\n51\r\n") << u("\n\n51\n");
-    QTest::newRow("up to the first NUL byte") << QByteArray("51\r\n10\0" "20\r\n", 10) << u("51\n10\n");
+    QTest::newRow("UTF-16, its mark first") << QByteArray("\xFF\xFE" "5\0" "1\0\r\0\n\0\x18\x04\x1F\x04" "0\0", 16)
+                                            << u("51\nИП0\n");
+    QTest::newRow("UTF-16, big-endian") << QByteArray("\xFE\xFF\0" "5\0" "1\0\r\0\n\x04\x18\x04\x1F\0" "0", 16)
+                                        << u("51\nИП0\n");
     QTest::newRow("cp1251 no-break space") << QByteArray("a\xA0" "b\r\n") << u("a\u00A0b\n");
     QTest::newRow("an empty file empties the editor") << QByteArray() << QString();
   }
@@ -190,6 +196,11 @@ class EditorFileTest : public QObject {
     QTest::newRow("gone") << u("gone.61") << u("такого файла нет");
     QTest::newRow("a folder") << u("folder") << u("это папка, а не файл");
     QTest::newRow("over 16 MB") << u("large.61") << u("больше 16 МБ");
+    // Only a regular file is opened: a FIFO nobody writes, a terminal or a device would keep
+    // the window waiting, or never end.
+    QTest::newRow("a FIFO") << u("fifo") << u("это именованный канал (FIFO), а не файл");
+    QTest::newRow("/dev/null") << u("/dev/null") << u("это устройство, а не файл");
+    QTest::newRow("/dev/zero") << u("/dev/zero") << u("это устройство, а не файл");
   }
   void a_file_that_cannot_be_read_leaves_the_editor() {
     QFETCH(QString, name);
@@ -198,8 +209,14 @@ class EditorFileTest : public QObject {
     QFile large(folder_.filePath("large.61"));
     QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(16 * 1024 * 1024 + 1));
     large.close();
-    const QString file = folder_.filePath(name);
-    const QString message = load_file_into(editor_, file);
+    const QString file = name.startsWith(u'/') ? name : folder_.filePath(name);
+    const QString fifo = folder_.filePath("fifo");
+    QVERIFY(QFileInfo::exists(fifo) || mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    QString message;
+    {
+      const mk61x::testing::FifoRelease release(fifo);
+      message = load_file_into(editor_, file);
+    }
     QVERIFY2(message.contains(QDir::toNativeSeparators(file)) && message.contains(reason), qPrintable(message));
     QVERIFY2(message.contains(u("Ничего не загружено")), qPrintable(message));
     QCOMPARE(editor_.toPlainText(), u("before"));
@@ -209,8 +226,35 @@ class EditorFileTest : public QObject {
     QFile file(path("just.61"));
     QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(16 * 1024 * 1024));
     file.close();
-    QCOMPARE(load_file_into(editor_, path("just.61")), QString());
+    const QString message = load_file_into(editor_, path("just.61"));
+    QVERIFY2(message.contains(u("байт NUL по смещению 0 (строка 1)")), qPrintable(message));
     QVERIFY(editor_.toPlainText().isEmpty());  // all NUL bytes: nothing before the first
+  }
+
+  // A NUL ends what is loaded; the message says where, and how much of the file was not.
+  void a_nul_ends_the_text_and_is_told_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("told");
+    const QString rest = u("заканчивает текст: байты от него до конца файла (%1) не загружены.");
+    QTest::newRow("on a line of its own") << QByteArray("51\r\n10\r\n\0" "20\r\n", 13) << u("51\n10\n")
+                                          << QStringList{u("байт NUL по смещению 8 (строка 3)"), rest.arg(5)};
+    QTest::newRow("inside a line") << QByteArray("51\r\n10\0" "20\r\n", 10) << u("51\n10\n")
+                                   << QStringList{u("байт NUL по смещению 6 (строка 2)"), rest.arg(4)};
+    QTest::newRow("a NUL code unit in UTF-16") << QByteArray("\xFF\xFE" "5\0\n\0\0\0" "1\0", 10) << u("5\n")
+                                               << QStringList{u("байт NUL по смещению 6 (строка 2)"), rest.arg(4)};
+    QTest::newRow("and a character the code page lacks") << QByteArray("\xE4\xB8\x80\n\0", 5) << u("¤\n")
+                                                         << QStringList{u("1 символ, которого нет"), rest.arg(1)};
+  }
+  void a_nul_ends_the_text_and_is_told() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(QStringList, told);
+    QVERIFY(write_bytes(path("nul.61"), bytes));
+    const QString message = load_file_into(editor_, path("nul.61"));
+    QCOMPARE(editor_.toPlainText(), text);
+    told << QDir::toNativeSeparators(path("nul.61"));
+    for (const QString& part : told) QVERIFY2(message.contains(part), qPrintable(message));
   }
 
   // A line the editor would lay out at a cost far above its file's refuses the file.

@@ -2,11 +2,14 @@
 // and filters, the name and filter entry it starts with after a confirmation and after a
 // cancel, the last file names offered to the engine; program files saved, loaded and saved
 // again byte for byte, a LF-only UTF-8 file loaded line by line and stored, register files
-// that load, store and save back to a fixed point, failures told in Russian.
+// that load, store and save back to a fixed point, failures told in Russian; a save over a
+// file that a NUL let load only in part asks first and says what would be lost.
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
+#include "fifo_release.h"
 #include "window_fixture.h"
 #include "test_support.h"
 #include "ui/file_buttons.h"
@@ -53,6 +56,8 @@ class FileButtonsTest : public QObject, mk61x::testing::WindowFixture {
   std::vector<FileQuestion> questions_;
   std::vector<std::optional<FileAnswer>> answers_;  // given in turn; nothing is a cancel
   QStringList reports_;
+  QStringList save_questions_;
+  bool save_anyway_ = false;  // the answer to them
 
   FileButtons& buttons() { return face().file_buttons(); }
   QString path(const char* name) const { return folder_.filePath(QString::fromUtf8(name)); }
@@ -88,6 +93,11 @@ class FileButtonsTest : public QObject, mk61x::testing::WindowFixture {
       return answer;
     });
     buttons().set_reporter([this](const QString& text) { reports_ << text; });
+    save_questions_.clear();
+    buttons().set_save_asker([this](const QString& question) {
+      save_questions_ << question;
+      return save_anyway_;
+    });
   }
   void cleanup() { stop(); }
 
@@ -244,6 +254,70 @@ class FileButtonsTest : public QObject, mk61x::testing::WindowFixture {
     QVERIFY2(reports_[1].contains(u("такого файла нет")), qPrintable(reports_[1]));
     QCOMPARE(c().program_editor->toPlainText(), u("stop"));
     QCOMPARE(read_bytes(path("old.61")), QByteArray("51\r\n"));
+  }
+
+  // A save over a file that was read only up to a NUL would lose what followed it, never
+  // seen: the user is asked first, under any name of the file, and told how much.
+  void a_save_over_a_file_read_in_part_asks_first_data() {
+    QTest::addColumn<Button>("load");
+    QTest::addColumn<Button>("save");
+    QTest::addColumn<QString>("saved_name");  // in the folder
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("yes: saved") << Button::LoadProgram << Button::SaveProgram << u("cut.61") << true << true;
+    QTest::newRow("no: the file is kept") << Button::LoadProgram << Button::SaveProgram << u("cut.61") << false << true;
+    QTest::newRow("through a link") << Button::LoadProgram << Button::SaveProgram << u("link.61") << false << true;
+    QTest::newRow("from the other editor") << Button::LoadRegisters << Button::SaveProgram << u("cut.61") << false
+                                           << true;
+    QTest::newRow("another file: no question") << Button::LoadProgram << Button::SaveProgram << u("other.61") << false
+                                               << false;
+  }
+  void a_save_over_a_file_read_in_part_asks_first() {
+    QFETCH(Button, load);
+    QFETCH(Button, save);
+    QFETCH(QString, saved_name);
+    QFETCH(bool, answer);
+    QFETCH(bool, asked);
+    const QByteArray cut("51\r\n10\r\n\0" "20\r\n", 13);
+    QVERIFY(write_bytes(path("cut.61"), cut));
+    QFile::remove(path("link.61"));
+    QVERIFY(QFile::link(path("cut.61"), path("link.61")));
+    save_anyway_ = answer;
+    press(load, path("cut.61"));
+    QCOMPARE(reports_.size(), 1);  // the NUL is told at once
+    QVERIFY2(reports_[0].contains(u("байт NUL по смещению 8 (строка 3)")), qPrintable(reports_[0]));
+    c().program_editor->setPlainText(u("stop"));
+    const QString target = path(qPrintable(saved_name));
+    press(save, target);
+    QCOMPARE(save_questions_.size(), asked ? 1 : 0);
+    if (asked) {
+      const QString& question = save_questions_[0];
+      for (const QString& part : {QDir::toNativeSeparators(target), u("прочитан только до байта 8"), u("(5)"),
+                                  u("пропадут. Всё равно сохранить?")})
+        QVERIFY2(question.contains(part), qPrintable(question));
+    }
+    const bool saved = !asked || answer;
+    QCOMPARE(read_bytes(path("cut.61")), saved && saved_name != u("other.61") ? QByteArray("stop\r\n") : cut);
+    QCOMPARE(reports_.size(), 1);  // a save the user declined tells nothing more
+    if (!saved) return;
+    // Saved, the file is whole: the next save asks nothing.
+    press(save, target);
+    QCOMPARE(save_questions_.size(), asked ? 1 : 0);
+  }
+
+  // The load button with a FIFO (or a device) picked: told, and the editor is as it was; the
+  // window never waits for a writer.
+  void a_fifo_is_no_file_to_load() {
+    const QString fifo = path("fifo");
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    c().program_editor->setPlainText(u("stop"));
+    {
+      const mk61x::testing::FifoRelease release(fifo);
+      press(Button::LoadProgram, fifo);
+    }
+    QCOMPARE(reports_.size(), 1);
+    QVERIFY2(reports_[0].contains(u("это именованный канал (FIFO), а не файл")), qPrintable(reports_[0]));
+    QCOMPARE(c().program_editor->toPlainText(), u("stop"));
   }
 };
 

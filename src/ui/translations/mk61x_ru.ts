@@ -92,6 +92,18 @@
         <translation>больше 200000 строк: больше, чем может занять текст программы или файл регистров этого калькулятора</translation>
     </message>
     <message>
+        <source>is a named pipe (FIFO), not a file</source>
+        <translation>это именованный канал (FIFO), а не файл</translation>
+    </message>
+    <message>
+        <source>is a device, not a file</source>
+        <translation>это устройство, а не файл</translation>
+    </message>
+    <message>
+        <source>is a socket, not a file</source>
+        <translation>это сокет, а не файл</translation>
+    </message>
+    <message>
         <source>no label «%1» is defined: the jump goes to step %2</source>
         <translation>метка «%1» нигде не задана: переход идёт на шаг %2</translation>
     </message>
@@ -146,6 +158,10 @@
     <message>
         <source>characters without a Windows-1251 form: %1, each read as «¤», which matches no key</source>
         <translation>символов, которых нет в Windows-1251: %1; каждый прочитан как «¤», а он не совпадает ни с одной клавишей</translation>
+    </message>
+    <message>
+        <source>a NUL byte at offset %1 ends the text: the %2 bytes from it to the end of the file are not read</source>
+        <translation>байт NUL по смещению %1 заканчивает текст: байты от него до конца файла (%2) не прочитаны</translation>
     </message>
     <message>
         <source>%1 more warnings on later lines are not told</source>
@@ -234,6 +250,10 @@ Nothing was loaded; the editor is as it was.</source>
             <numerusform>%1: %n символов, которых нет в кодировке Windows-1251, сохранены как «¤».</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: a NUL byte at offset %2 (line %3) ends the text: the %4 bytes from it to the end of the file were not loaded.</source>
+        <translation>%1: байт NUL по смещению %2 (строка %3) заканчивает текст: байты от него до конца файла (%4) не загружены.</translation>
+    </message>
 </context>
 <context>
     <name>file_write</name>
@@ -264,6 +284,17 @@ The text is still in the editor: save it under another name in a folder you can 
 В папке нельзя создать новый файл, поэтому файл записывался на месте. Запись не удалась, и вернуть прежнее содержимое файла тоже не удалось (%3). Файл повреждён.
 
 Текст по-прежнему в редакторе: сохраните его под другим именем в папку, доступную для записи, например %4.</translation>
+    </message>
+</context>
+<context>
+    <name>partly_read_files</name>
+    <message>
+        <source>%1 was read only up to byte %2: a NUL byte there ends its text, and the %3 bytes from it to the end of the file were never loaded.
+
+Saving writes the editor&apos;s text over the whole file, and those %3 bytes will be lost. Save all the same?</source>
+        <translation>%1 прочитан только до байта %2: там байт NUL заканчивает его текст, а байты от него до конца файла (%3) так и не были загружены.
+
+Сохранение запишет текст редактора на место всего файла, и эти байты (%3) пропадут. Всё равно сохранить?</translation>
     </message>
 </context>
 <context>

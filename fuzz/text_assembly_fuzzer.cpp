@@ -9,6 +9,7 @@
 #include "asm/assembler.h"
 #include "asm/program_check.h"
 #include "calculator/calculator.h"
+#include "calculator/warnings_of.h"
 #include "fuzz_support.h"
 #include "text/text_preprocessor.h"
 
@@ -40,6 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Calculator::StoredText stored = calculator.store_program_text(lines);
   require(stored.stored, "a fuzz input is never too long for a program");
   require(calculator.program_list() == program.items(), "the calculator stores the same program");
-  require(stored.warnings == warnings, "the calculator tells the same warnings");
+  require(stored.warnings == warnings_of(warnings), "the calculator tells the same warnings");
   return 0;
 }

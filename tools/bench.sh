@@ -3,13 +3,14 @@
 # their native loops, loading and write-back against one pass of the loop, the text side
 # against copying lines (mk61x-bench; arguments go to it, e.g. --benchmark_filter=engine/),
 # then mk61x-cli as a whole process on a long run and on a short one, and ten runs of the
-# kernel (a′) loop with their spread.
+# kernel (a′) loop with their spread, each beside the loop's native form, whose ratio is
+# taken round by round. CMAKE_BUILD_PARALLEL_LEVEL, when set, is the build's parallelism.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 build=build-bench
 cmake --preset bench >/dev/null
-cmake --build --preset bench -j "$(nproc)"
+cmake --build --preset bench -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
 "$build/mk61x-bench" --benchmark_counters_tabular=true "$@"
 
@@ -52,30 +53,51 @@ for case in "bench/cli/hundred_million_steps.61 3" "bench/cli/ten_steps.61 20"; 
   report "run $file --hex" "$steps" "$best" "$mean" "$runs"
 done
 
-# Kernel (a′), П-x1 П-x2 + x-П1 FL0 with R0 = 10^7: ten whole-process runs, their median,
-# their spread (slowest ÷ fastest) and their ratio to the same loop in its fastest exact native
-# form, in-process, timed now; then the same run traced to /dev/null. The ten runs go twice:
-# where the scheduler puts them, and pinned to one CPU. On a shared virtual machine a CPU can
-# be slowed for minutes by work outside it, which the first figure shows and the second leaves
-# out.
+# Kernel (a′), П-x1 П-x2 + x-П1 FL0 with R0 = 10^7, in ten rounds. Each round times the
+# whole process and, beside it, the same loop in its fastest exact native form in-process (one
+# iteration of mk61x-bench's kernel benchmark), the two sides taking turns to go first, so that
+# both see the machine as it is at that moment. Printed: the process's median and spread
+# (slowest ÷ fastest), the native loop's median, and the median of the ten rounds' ratios,
+# each of two times taken side by side. The rounds go twice: where the scheduler puts them,
+# and with both sides pinned to one CPU. On a shared virtual machine a CPU can be slowed for
+# minutes by work outside it, which the first placement shows and the second leaves out.
 steps=$(steps_of bench/cli/fifty_million_steps.61)
-semantic_ms=$("$build/mk61x-bench" --benchmark_filter='engine/a2_recall_add_store/manual_time' --benchmark_format=json |
-  sed -n 's/.*"semantic_ms": *\([0-9.e+-]*\).*/\1/p')
+native_ms() {  # PIN...: the native loop's time in milliseconds
+  "$@" "$build/mk61x-bench" --benchmark_filter='^engine/a2_recall_add_store/manual_time$' --benchmark_min_time=0 \
+    --benchmark_format=json | sed -n 's/.*"semantic_ms": *\([0-9.e+-]*\).*/\1/p'
+}
+process_ms() {  # PIN...: the whole process's wall time in milliseconds
+  local start
+  start=$(date +%s%N)
+  "$@" "$cli" run bench/cli/fifty_million_steps.61 --hex >/dev/null
+  echo $(($(date +%s%N) - start)) | awk '{ print $1 / 1e6 }'
+}
+median() { sort -g | awk '{ v[NR] = $1 } END { print (v[int((NR + 1) / 2)] + v[int(NR / 2) + 1]) / 2 }'; }
+spread() { sort -g | awk 'NR == 1 { low = $1 } { high = $1 } END { print high / low }'; }
 cpu=$(taskset -cp $$ | sed 's/.*: //; s/[-,].*//')
 for placement in "scheduled" "on CPU $cpu"; do
   pin=()
   if [[ $placement != scheduled ]]; then pin=(taskset -c "$cpu"); fi
-  times=()
+  rounds=()  # "process native" in milliseconds
   for ((i = 0; i < 10; i++)); do
-    start=$(date +%s%N)
-    "${pin[@]}" "$cli" run bench/cli/fifty_million_steps.61 --hex >/dev/null
-    times+=($(($(date +%s%N) - start)))
+    if ((i % 2 == 0)); then
+      native=$(native_ms "${pin[@]}")
+      process=$(process_ms "${pin[@]}")
+    else
+      process=$(process_ms "${pin[@]}")
+      native=$(native_ms "${pin[@]}")
+    fi
+    rounds+=("$process $native")
   done
-  printf '%s\n' "${times[@]}" | sort -n | awk -v s="$steps" -v n="$semantic_ms" -v f="run fifty_million_steps.61, $placement" '
-    { t[NR] = $1 } END {
-      median = (t[5] + t[6]) / 2
-      printf "  %-44s %10s steps  median %7.1f ms  spread %.2f of 10 runs  %6.1f M steps/s  %.2f × native %.1f ms\n", f, s,
-        median / 1e6, t[10] / t[1], s / median * 1e3, median / 1e6 / n, n }'
+  process_median=$(printf '%s\n' "${rounds[@]}" | awk '{ print $1 }' | median)
+  process_spread=$(printf '%s\n' "${rounds[@]}" | awk '{ print $1 }' | spread)
+  native_median=$(printf '%s\n' "${rounds[@]}" | awk '{ print $2 }' | median)
+  ratio=$(printf '%s\n' "${rounds[@]}" | awk '{ print $1 / $2 }' | median)
+  ratio_spread=$(printf '%s\n' "${rounds[@]}" | awk '{ print $1 / $2 }' | spread)
+  awk -v f="run fifty_million_steps.61, $placement" -v s="$steps" -v m="$process_median" -v d="$process_spread" \
+    -v n="$native_median" -v r="$ratio" -v rd="$ratio_spread" 'BEGIN {
+      printf "  %-44s %10s steps  median %7.1f ms  spread %.2f of 10 runs  %6.1f M steps/s  %.2f × native %.1f ms (side by side, ratios spread %.2f)\n",
+        f, s, m, d, s / m / 1e3, r, n, rd }'
 done
 read -r best mean < <(wall_times 3 "$cli" run bench/cli/fifty_million_steps.61 --hex --max-steps 5000000 --trace=/dev/null)
 report "the same, --trace=/dev/null, 5 000 000 steps" 5000000 "$best" "$mean" 3

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages mk61x needs to build, test, fuzz and show its window, and to
-# build and check its own Debian package. Safe to run again: when everything is there it
+# Installs the Debian packages mk61x needs to build, test, fuzz and show its window (its icon
+# rendered by rsvg-convert), and to build and check its own Debian packages (lintian, the
+# desktop entry, the file type, appstreamcli for the AppStream metainfo). Safe to run again: when everything is there it
 # changes nothing; otherwise it updates the package lists first, then installs what is missing.
 set -euo pipefail
 
@@ -11,7 +12,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6test6 libgl-dev
   qt6-tools-dev qt6-l10n-tools
   xvfb xauth imagemagick fonts-liberation xdotool
-  help2man man-db dpkg-dev lintian desktop-file-utils shared-mime-info
+  help2man man-db dpkg-dev lintian desktop-file-utils shared-mime-info appstream librsvg2-bin
+  clang-format
 )
 
 if [ "$(id -u)" -eq 0 ]; then

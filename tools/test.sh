@@ -8,11 +8,12 @@
 #   3. builds everything again with AddressSanitizer and UndefinedBehaviorSanitizer
 #      (-fno-sanitize-recover=all; the asan preset, build-asan/) and runs every test under them.
 # The output ends with the sanitizer build's ctest summary. MK61X_WARNINGS_AS_ERRORS=ON in
-# the environment (as CI sets it) turns compiler warnings into errors.
+# the environment (as CI sets it) turns compiler warnings into errors; CMAKE_BUILD_PARALLEL_LEVEL
+# sets how many jobs the builds and the test runs use (default: one for each CPU).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
-jobs=$(nproc)
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 # 1. Fuzz runs, all targets at once. What a run finds goes to a scratch directory, never
 #    into fuzz/corpus/; an input that makes a target fail is kept in build-fuzz/.

@@ -178,7 +178,7 @@ ParseResult only(Command command) {
 
 }  // namespace
 
-ParseResult parse_command_line(std::span<const std::string_view> args) {
+ParseResult parse_command_line(std::span<const std::string_view> args, UnnamedFile unnamed_file) {
   if (args.empty()) return failure("a command is needed: asm, list or run");
   if (args[0] == "--help" || args[0] == "-h") return only(Command::Help);
   if (args[0] == "--version") return only(Command::Version);
@@ -230,7 +230,12 @@ ParseResult parse_command_line(std::span<const std::string_view> args) {
     }
     if (std::string error = spec->apply(options, value); !error.empty()) return failure(std::move(error));
   }
-  if (!has_file) return failure("FILE is missing (\"-\" reads standard input)");
+  if (!has_file) {
+    // Standard input that --regs reads holds no FILE as well.
+    if (unnamed_file == UnnamedFile::Missing || options.regs_file == "-")
+      return failure("FILE is missing (\"-\" reads standard input)");
+    options.file = "-";
+  }
   if (options.file == "-" && options.regs_file == "-")
     return failure("standard input can hold FILE or the --regs file, not both");
   return {options, {}};

@@ -1,6 +1,7 @@
 #pragma once
-// The command line of mk61x-cli: a command, one FILE ("-" for standard input) and options
-// that may stand before or after it.
+// The command line of mk61x-cli: a command, one FILE ("-" for standard input, which also
+// stands for a FILE not named when standard input is a pipe or a file) and options that may
+// stand before or after it.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -52,8 +53,12 @@ struct ParseResult {
   std::string error;                  // otherwise: what is wrong, in one line
 };
 
+// What stands for FILE when the command line names none: nothing (FILE is missing), or
+// standard input, when it holds a text to read (standard_input.h).
+enum class UnnamedFile { Missing, StandardInput };
+
 // The arguments after the program name.
-ParseResult parse_command_line(std::span<const std::string_view> args);
+ParseResult parse_command_line(std::span<const std::string_view> args, UnnamedFile unnamed_file = UnnamedFile::Missing);
 
 // What --help tells of each command and each option, in the order the parser's tables hold
 // them, so that a row added there is documented by the same stroke.

@@ -80,7 +80,7 @@ std::string build_help_text() {
   add_paragraph(out,
                 "Assemble, list or run a program for the MK-61 programmable calculator as the mk61x window does. "
                 "FILE holds program text as the window's program editor would, or a program list with --hex; "
-                "\"-\" reads standard input.");
+                "\"-\" reads standard input, and so does a FILE not given when standard input is a pipe or a file.");
   out << "\nCommands:\n";
   for (const CommandHelp& command : commands) add_entry(out, "  " + std::string(command.name), command.help);
 
@@ -125,6 +125,6 @@ std::string_view help_text() {
   return text;
 }
 
-std::string version_text() { return "mk61x-cli " MK61X_VERSION "\n"; }
+std::string version_text() { return "mk61x-cli " MK61X_VERSION "\n" MK61X_LICENCE_LINE "\n"; }
 
 }  // namespace mk61x::cli

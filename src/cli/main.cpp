@@ -11,6 +11,7 @@
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "cli/help_text.h"
+#include "cli/standard_input.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ int main(int argc, char** argv) {
   // ends the program with its own exit code rather than by the signal.
   std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const ParseResult parsed = parse_command_line(args);
+  const ParseResult parsed =
+      parse_command_line(args, standard_input_holds_text() ? UnnamedFile::StandardInput : UnnamedFile::Missing);
   if (!parsed.options) {
     std::cerr << "mk61x-cli: " << parsed.error << "\nTry \"mk61x-cli --help\".\n";
     return kExitUsage;

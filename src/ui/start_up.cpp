@@ -11,23 +11,16 @@
 
 namespace mk61x::ui {
 
-bool asks_for_info(const QStringList& arguments) {
-  return arguments.size() > 1 && arguments[1] == QStringLiteral("/i");
-}
-
-std::optional<QString> program_file_argument(const QStringList& arguments) {
-  if (arguments.size() < 2 || asks_for_info(arguments) || arguments[1].isEmpty()) return std::nullopt;
-  return arguments[1];
-}
-
 int run_program(QApplication& application, const QStringList& arguments) {
   QApplication::setApplicationName(QStringLiteral("mk61x"));
   QApplication::setApplicationVersion(QStringLiteral(MK61X_VERSION));
   // The desktop entry mk61x.desktop: the desktop shows its icon and name for the window.
   QGuiApplication::setDesktopFileName(QStringLiteral("mk61x"));
-  if (asks_for_info(arguments)) {
-    QMessageBox info(QMessageBox::NoIcon, QStringLiteral("HiAsm Info"), QStringLiteral("This program made by HiAsm."),
-                     QMessageBox::Ok);
+  const WindowCommandLine command_line = read_window_command_line(arguments);
+  if (const std::optional<int> answered = answer_on_the_terminal(command_line, true)) return *answered;
+  if (command_line.action == WindowCommandLine::Action::Info) {
+    QMessageBox info(QMessageBox::NoIcon, QApplication::applicationName(),
+                     QApplication::applicationName() + u' ' + QApplication::applicationVersion(), QMessageBox::Ok);
     info.exec();
     return 0;
   }
@@ -41,7 +34,7 @@ int run_program(QApplication& application, const QStringList& arguments) {
   WindowFace face(calculator);
   face.show();
   // Loaded once the window is up, so that a message about the file stands over it.
-  if (const std::optional<QString> file = program_file_argument(arguments)) face.file_buttons().load_program(*file);
+  if (command_line.file) face.file_buttons().load_program(*command_line.file);
   return QApplication::exec();
 }
 

@@ -26,12 +26,12 @@ std::string read_file(const std::string& path) {
   return bytes.str();
 }
 
-// A program file's lines: split at each CR, an LF right after it belonging to the break.
+// A file's lines: split at each CR or LF, an LF right after a CR belonging to its break.
 std::vector<std::string> file_lines(std::string_view bytes) {
   std::vector<std::string> lines(1);
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\r') {
-      if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    if (bytes[i] == '\r' || bytes[i] == '\n') {
+      if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
       lines.emplace_back();
     } else {
       lines.back() += bytes[i];
@@ -41,21 +41,12 @@ std::vector<std::string> file_lines(std::string_view bytes) {
   return lines;
 }
 
-bool every_line_ends_with_cr_lf(std::string_view bytes) {
-  if (bytes.empty() || bytes.back() != '\n') return false;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')) return false;
-    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) return false;
-  }
-  return true;
-}
-
+// An example program's lines in the core's Windows-1251, from a file in that code page or in
+// UTF-8, with CR LF or LF line ends.
 std::vector<std::string> prepare(const std::string& path) {
   const std::string bytes = read_file(path);
-  EXPECT_FALSE(cp1251::looks_like_utf8(bytes)) << path << " must be Windows-1251";
-  EXPECT_TRUE(every_line_ends_with_cr_lf(bytes)) << path;
   TextPreprocessor preprocessor;
-  preprocessor.run(StringList(file_lines(bytes)));
+  preprocessor.run(StringList(file_lines(cp1251::looks_like_utf8(bytes) ? cp1251::from_utf8(bytes).text : bytes)));
   return preprocessor.prepared_lines().items();
 }
 

@@ -51,7 +51,6 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"OptionOfAnotherCommand", {"asm", "@", "--x", "1"}, "--x is not for asm"},
                       UsageCase{"RunOptionForList", {"list", "@", "--json"}, "--json is not for list"},
                       UsageCase{"ListOptionForRun", {"run", "@", "--no-codes"}, "--no-codes is not for run"},
-                      UsageCase{"NoFile", {"run", "--x", "5"}, "FILE is missing"},
                       UsageCase{"TwoFiles", {"run", "@", "@"}, "one FILE only"},
                       UsageCase{"StandardInputTwice", {"run", "-", "--regs", "-"}, "standard input"}),
     [](const ::testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });

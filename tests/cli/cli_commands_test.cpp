@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "cli_process.h"
+#include "licence_file.h"
 #include "test_support.h"
 
 namespace mk61x::testing {
@@ -54,6 +55,50 @@ TEST(AsmCommand, ReadsStandardInput) {
   EXPECT_EQ(result.out_lines(), kFactorialCodes);
 }
 
+// With no FILE named, standard input is read when it is a pipe or a regular file, as cat and
+// grep read it; a terminal, /dev/null or a closed standard input give "FILE is missing", and a
+// terminal is never waited on. Standard input that --regs reads holds no FILE.
+struct UnnamedFileCase {
+  const char* name;
+  CliCall::Stdin from;
+  bool regular_file;  // standard input is the program file itself
+  Lines extra_args;
+  bool read;          // the program comes from standard input
+};
+
+void PrintTo(const UnnamedFileCase& c, std::ostream* out) { *out << c.name; }
+
+class UnnamedFile : public ::testing::TestWithParam<UnnamedFileCase> {};
+
+TEST_P(UnnamedFile, IsStandardInputWhenThatIsAPipeOrAFile) {
+  const std::string factorial = example("factorial.61");
+  std::ifstream in(factorial, std::ios::binary);
+  CliCall call{.args = {"run", "--x", "5"}, .stdin_text{std::istreambuf_iterator<char>(in), {}}};
+  call.args.insert(call.args.end(), GetParam().extra_args.begin(), GetParam().extra_args.end());
+  call.stdin_from = GetParam().from;
+  if (GetParam().regular_file) call.stdin_file = factorial;
+  const CliResult result = run_cli(call);
+  ASSERT_TRUE(result.finished) << "waited on standard input";
+  if (GetParam().read) {
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(result.out_lines().at(0), "X: 120");
+  } else {
+    EXPECT_EQ(result.exit_code, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("FILE is missing"), std::string::npos) << result.err;
+  }
+}
+
+using Stdin = CliCall::Stdin;
+INSTANTIATE_TEST_SUITE_P(StandardInput, UnnamedFile,
+                         ::testing::Values(UnnamedFileCase{"Pipe", Stdin::Pipe, false, {}, true},
+                                           UnnamedFileCase{"RegularFile", Stdin::Pipe, true, {}, true},
+                                           UnnamedFileCase{"DevNull", Stdin::DevNull, false, {}, false},
+                                           UnnamedFileCase{"Closed", Stdin::Closed, false, {}, false},
+                                           UnnamedFileCase{"Terminal", Stdin::Terminal, false, {}, false},
+                                           UnnamedFileCase{"PipeForRegs", Stdin::Pipe, false, {"--regs", "-"}, false}),
+                         [](const ::testing::TestParamInfo<UnnamedFileCase>& info) { return std::string(info.param.name); });
+
 struct ListingCase {
   Lines flags;
   Lines lines;  // UTF-8, as the terminal gets them
@@ -94,7 +139,7 @@ TEST(ListCommand, ListsAnExampleFromItsText) {
   EXPECT_EQ(lines[10], "010:   00");
 }
 
-TEST(HelpAndVersion, PrintTheirTextAndExitZero) {
+TEST(HelpAndVersion, HelpPrintsItsTextAndExitsZero) {
   for (const Lines& args : {Lines{"--help"}, Lines{"-h"}, Lines{"run", "--help"}, Lines{"list", "x.61", "--help"}}) {
     const CliResult result = run_cli(args);
     EXPECT_EQ(result.exit_code, 0) << args[0];
@@ -106,9 +151,18 @@ TEST(HelpAndVersion, PrintTheirTextAndExitZero) {
       EXPECT_LE(characters, 80) << line;
     }
   }
+}
+
+// The name and version stay the first line, which scripts and help2man read; under it the
+// licence line names the holder as the LICENSE file does, and the licence.
+TEST(HelpAndVersion, VersionIsTheFirstLineAndTheLicenceTheSecond) {
   const CliResult version = run_cli({"--version"});
   EXPECT_EQ(version.exit_code, 0);
-  EXPECT_EQ(version.out, std::string("mk61x-cli ") + MK61X_VERSION + "\n");
+  const Lines lines = version.out_lines();
+  ASSERT_EQ(lines.size(), 2u) << version.out;
+  EXPECT_EQ(lines[0], std::string("mk61x-cli ") + MK61X_VERSION);
+  EXPECT_TRUE(lines[1].starts_with(licence_copyright_line() + ".")) << lines[1];
+  EXPECT_NE(lines[1].find("MIT License"), std::string::npos) << lines[1];
 }
 
 // Options may stand before or after FILE, and take their value as the next word or after "=".

@@ -74,14 +74,38 @@ void redirect_stdout(const CliCall& call, Pipe& out) {
   }
 }
 
-[[noreturn]] void exec_child(const CliCall& call, Pipe& in, Pipe& out, Pipe& err) {
-  if (call.stdin_file.empty()) {
-    dup2(in.read, STDIN_FILENO);
-  } else {
-    const int fd = open(call.stdin_file.c_str(), O_RDONLY);
-    dup2(fd, STDIN_FILENO);
-    close(fd);
+// A pseudo-terminal's far side, which the child gets as its standard input, and the near
+// side, held open by the test so that the terminal stays there while the child runs.
+struct Terminal {
+  int near = -1, far = -1;
+  Terminal() {
+    near = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (near < 0 || grantpt(near) != 0 || unlockpt(near) != 0) throw std::runtime_error("pseudo-terminal");
+    far = open(ptsname(near), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (far < 0) throw std::runtime_error("pseudo-terminal");
   }
+};
+
+void read_stdin_from(const char* path) {
+  const int fd = open(path, O_RDONLY);
+  dup2(fd, STDIN_FILENO);
+  close(fd);
+}
+
+void redirect_stdin(const CliCall& call, Pipe& in, const std::optional<Terminal>& terminal) {
+  using Stdin = CliCall::Stdin;
+  if (!call.stdin_file.empty()) return read_stdin_from(call.stdin_file.c_str());
+  switch (call.stdin_from) {
+    case Stdin::Pipe: dup2(in.read, STDIN_FILENO); return;
+    case Stdin::DevNull: read_stdin_from("/dev/null"); return;
+    case Stdin::Closed: close(STDIN_FILENO); return;
+    case Stdin::Terminal: dup2(terminal->far, STDIN_FILENO); return;
+  }
+}
+
+[[noreturn]] void exec_child(const CliCall& call, Pipe& in, Pipe& out, Pipe& err,
+                             const std::optional<Terminal>& terminal) {
+  redirect_stdin(call, in, terminal);
   dup2(err.write, STDERR_FILENO);
   if (call.stderr_closed) close(STDERR_FILENO);
   redirect_stdout(call, out);
@@ -131,9 +155,12 @@ std::string joined(const std::vector<std::string>& words) {
 
 CliResult run_cli(const CliCall& call) {
   Pipe in, out, err;
+  std::optional<Terminal> terminal;
+  if (call.stdin_from == CliCall::Stdin::Terminal) terminal.emplace();
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork");
-  if (pid == 0) exec_child(call, in, out, err);
+  if (pid == 0) exec_child(call, in, out, err, terminal);
+  if (terminal) close_fd(terminal->far);
   close_fd(in.read);
   close_fd(out.write);
   close_fd(err.write);
@@ -192,6 +219,7 @@ CliResult run_cli(const CliCall& call) {
   int status = 0;
   waitpid(pid, &status, 0);
   close_fd(in.write);
+  if (terminal) close_fd(terminal->near);
   if (WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
   return result;

@@ -21,6 +21,11 @@ struct CliCall {
   std::string stdin_file;
   // Leaves standard input open and empty after stdin_text, as an idle terminal would.
   bool keep_stdin_open = false;
+  // Where standard input comes from when stdin_file is not given: the pipe stdin_text goes
+  // into (the default), /dev/null, nowhere (closed), or a terminal nobody types on (a
+  // pseudo-terminal).
+  enum class Stdin { Pipe, DevNull, Closed, Terminal };
+  Stdin stdin_from = Stdin::Pipe;
   // Sees stdout as it grows; may signal the process.
   std::function<void(pid_t pid, const std::string& out)> on_stdout;
 

@@ -12,7 +12,8 @@
 // spaces; "examples/NAME" is a file of the examples folder.
 //
 // The folder is the source tree's, or the one MK61X_EXAMPLES_DIR names (an installed one,
-// run with the installed mk61x-cli that MK61X_CLI names).
+// run with the installed mk61x-cli that MK61X_CLI names). Files are read as the programs read
+// them: UTF-8 or Windows-1251, any line ends; the source tree keeps both kinds.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,7 +25,8 @@
 #include <map>
 #include <sstream>
 
-#include "base/cp1251.h"
+#include "calculator/file_lines.h"
+#include "calculator/unicode.h"
 #include "cli_process.h"
 
 namespace mk61x::testing {
@@ -67,12 +69,11 @@ struct StatedRuns {
 };
 
 StatedRuns stated_runs(const fs::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+  const FileRead read = read_file_lines(file);
+  if (!read.ok) return {{}, read.error};
   StatedRuns stated;
-  std::istringstream lines(cp1251::to_utf8(bytes));
-  for (std::string line; std::getline(lines, line);) {
-    const std::string text = trimmed(line);
+  for (const std::string& line : read.text.lines) {
+    const std::string text = trimmed(unicode::utf8_of(line));
     if (!starts_with(text, ";")) continue;
     const std::string comment = trimmed(std::string_view(text).substr(1));
     if (starts_with(comment, "$ ")) {
@@ -169,6 +170,23 @@ INSTANTIATE_TEST_SUITE_P(Examples, Example, ::testing::ValuesIn(example_files())
 // A folder that is not there, or holds no program, must not pass for a folder of examples
 // that all hold.
 TEST(ExamplesFolder, HoldsPrograms) { EXPECT_FALSE(example_files().empty()) << examples_dir(); }
+
+// The source tree's examples run from UTF-8 with LF and from Windows-1251 with CR LF, the
+// programs' own format: at least one of each is kept, so that both readings stay tested.
+TEST(ExamplesFolder, KeepsBothEncodings) {
+  if (std::getenv("MK61X_EXAMPLES_DIR")) GTEST_SKIP() << "an installed folder, UTF-8 throughout";
+  bool utf8_lf = false, cp1251_crlf = false;
+  for (const fs::path& file : example_files()) {
+    std::ifstream stream(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    const bool crlf = bytes.find("\r\n") != std::string::npos;
+    const bool utf8 = decode_file_lines(bytes).encoding == FileEncoding::Utf8;
+    utf8_lf = utf8_lf || (utf8 && !crlf);
+    cp1251_crlf = cp1251_crlf || (!utf8 && crlf);
+  }
+  EXPECT_TRUE(utf8_lf) << "no example in UTF-8 with LF";
+  EXPECT_TRUE(cp1251_crlf) << "no example in Windows-1251 with CR LF";
+}
 
 }  // namespace
 }  // namespace mk61x::testing

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the build tree into a staging folder, as a package would lay it out, and checks
+# Installs the build tree into a staging folder, as the packages would lay it out, and checks
 # what a user gets: every file in its place, the installed mk61x-cli running the installed
-# examples, manual pages that man reads without a warning, a valid desktop entry, and a file
-# type that shared-mime-info takes for *.61 and *.cod.
+# examples, examples that less shows as they are (UTF-8, LF), manual pages that man reads
+# without a warning, a valid desktop entry and AppStream metainfo, and a file type that
+# shared-mime-info takes for *.61 and *.cod.
 #   installed_tree_test.sh BUILD STAGING EXAMPLES_TEST WINDOW_BUILT(0|1) CLI_PAGE_BUILT(0|1)
 set -euo pipefail
 shopt -s nullglob
@@ -17,22 +18,33 @@ fail() {
   failed=1
 }
 
-files=(bin/mk61x-cli share/doc/mk61x/README.md share/doc/mk61x/copyright share/doc/mk61x/changelog.gz
-       share/doc/mk61x/examples/factorial.61 share/doc/mk61x/examples/gcd.regs)
+examples=share/doc/mk61x-cli/examples
+files=(bin/mk61x-cli share/bash-completion/completions/mk61x-cli
+       share/doc/mk61x-cli/README.md share/doc/mk61x-cli/copyright share/doc/mk61x-cli/changelog.gz
+       $examples/README.md $examples/factorial.61 $examples/gcd.regs)
 # help2man makes mk61x-cli's page; without it the build says so and installs none.
 [ "$cli_page_built" = 1 ] && files+=(share/man/man1/mk61x-cli.1.gz)
 if [ "$window_built" = 1 ]; then
-  files+=(bin/mk61x share/man/man1/mk61x.1.gz share/applications/mk61x.desktop share/mime/packages/mk61x.xml
-          share/icons/hicolor/32x32/apps/mk61x.png share/icons/hicolor/64x64/apps/mk61x.png
-          share/icons/hicolor/128x128/apps/mk61x.png)
+  files+=(bin/mk61x share/doc/mk61x/copyright share/doc/mk61x/changelog.gz share/man/man1/mk61x.1.gz
+          share/applications/mk61x.desktop share/mime/packages/mk61x.xml share/metainfo/invalid.mk61x.mk61x.metainfo.xml
+          share/icons/hicolor/scalable/apps/mk61x.svg)
+  for size in 16 22 24 32 48 64 128 256; do files+=(share/icons/hicolor/${size}x${size}/apps/mk61x.png); done
 fi
 for file in "${files[@]}"; do
   [ -f "$usr/$file" ] || fail "not installed: /usr/$file"
 done
 
 # The installed runner on the installed examples, each checked against what it states.
-MK61X_CLI=$usr/bin/mk61x-cli MK61X_EXAMPLES_DIR=$usr/share/doc/mk61x/examples "$examples_test" --gtest_brief=1 ||
+MK61X_CLI=$usr/bin/mk61x-cli MK61X_EXAMPLES_DIR=$usr/$examples "$examples_test" --gtest_brief=1 ||
   fail "the installed examples"
+
+# Every installed example is UTF-8 with LF line ends, whatever the source tree keeps, and its
+# Russian comments came through as letters.
+for example in "$usr/$examples"/*; do
+  iconv -f UTF-8 -t UTF-8 "$example" >/dev/null 2>&1 || fail "not UTF-8: $example"
+  ! grep -q $'\r' "$example" || fail "CR line ends: $example"
+done
+grep -q '^; Факториал' "$usr/$examples/factorial.61" || fail "factorial.61 does not read as its text"
 
 if command -v man >/dev/null; then
   for page in "$usr"/share/man/man1/*.1.gz; do
@@ -50,6 +62,12 @@ if [ "$window_built" = 1 ]; then
     [ -z "$report" ] || fail "desktop-file-validate: $report"
   else
     echo "desktop-file-validate not found: the desktop entry is not checked"
+  fi
+  if command -v appstreamcli >/dev/null; then
+    report=$(appstreamcli validate --no-net "$usr"/share/metainfo/*.metainfo.xml 2>&1) ||
+      fail "appstreamcli validate: $report"
+  else
+    echo "appstreamcli not found: the AppStream metainfo is not checked"
   fi
   if command -v update-mime-database >/dev/null; then
     # The file type as the MIME database takes it, built in a data folder of its own.

@@ -2,7 +2,7 @@
 // documentation) decodes as UTF-8 and holds no text that was decoded in a wrong code page and
 // encoded again ("С/П" gone through cp1251 turns into four other letters). The program's own
 // files are Windows-1251 on purpose: the built-in tables, program, register and listing
-// files, and the fuzz inputs.
+// files, and the fuzz inputs; pictures are no text at all.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +30,7 @@ bool meant_to_be_utf8(const fs::path& relative) {
   const std::string first = relative.begin()->string();
   const std::string extension = relative.extension().string();
   if (first == "resources" && extension == ".txt") return false;
+  if (extension == ".png") return false;  // pictures: the documentation's screenshots
   if (relative.string().starts_with("fuzz/corpus/")) return false;
   return std::find(kProgramFileExtensions.begin(), kProgramFileExtensions.end(), extension) ==
          kProgramFileExtensions.end();

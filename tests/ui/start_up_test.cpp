@@ -1,6 +1,7 @@
-// Start-up: exactly "/i" as the first argument shows the info box alone and ends; any other
-// first argument names a program file, which the window loads into its editor as the program
-// load button does, with the same message when it cannot; further arguments are ignored.
+// Start-up: exactly "/i" as the first argument shows the info box alone and ends; --help,
+// --version and a wrong option are answered on the terminal; the first argument that is no
+// option names a program file, which the window loads into its editor as the program load
+// button does, with the same message when it cannot; further arguments are ignored.
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -14,6 +15,7 @@
 #include "ui/main_window_controls.h"
 #include "ui/qt_text.h"
 #include "ui/start_up.h"
+#include "licence_file.h"
 
 using mk61x::ui::MainWindow;
 
@@ -90,8 +92,8 @@ class StartUpTest : public QObject {
                [&seen] {
                  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                  QVERIFY(box);
-                 QCOMPARE(box->windowTitle(), QStringLiteral("HiAsm Info"));
-                 QCOMPARE(box->text(), QStringLiteral("This program made by HiAsm."));
+                 QCOMPARE(box->windowTitle(), QStringLiteral("mk61x"));
+                 QCOMPARE(box->text(), QStringLiteral("mk61x " MK61X_VERSION));
                  QCOMPARE(box->standardButtons(), QMessageBox::Ok);
                  QVERIFY(!shown_top_level<MainWindow>());
                  seen = true;
@@ -100,6 +102,85 @@ class StartUpTest : public QObject {
     QCOMPARE(mk61x::ui::run_program(*qApp, {"mk61x", "/i"}), 0);
     QVERIFY(seen);
     QVERIFY(!shown_top_level<MainWindow>());
+  }
+
+  // What each command line asks for: the window with a file or none, the info box, or an
+  // answer on the terminal. Qt's parser reads options; "/i" is looked at before it.
+  void reads_the_command_line_data() {
+    using Action = mk61x::ui::WindowCommandLine::Action;
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QString>("file");  // Window: the file to load, empty for none; UsageError: the message
+    QTest::newRow("none") << QStringList{"mk61x"} << Action::Window << QString();
+    QTest::newRow("an empty argument") << QStringList{"mk61x", ""} << Action::Window << QString();
+    QTest::newRow("a file") << QStringList{"mk61x", "f.61"} << Action::Window << QStringLiteral("f.61");
+    QTest::newRow("more after it") << QStringList{"mk61x", "f.61", "/i", "x"} << Action::Window
+                                   << QStringLiteral("f.61");
+    QTest::newRow("/I") << QStringList{"mk61x", "/I"} << Action::Window << QStringLiteral("/I");
+    QTest::newRow("- alone") << QStringList{"mk61x", "-"} << Action::Window << QStringLiteral("-");
+    QTest::newRow("a file after --") << QStringList{"mk61x", "--", "-i"} << Action::Window << QStringLiteral("-i");
+    QTest::newRow("/i") << QStringList{"mk61x", "/i"} << Action::Info << QString();
+    QTest::newRow("/i before an option") << QStringList{"mk61x", "/i", "--bogus"} << Action::Info << QString();
+    QTest::newRow("--help") << QStringList{"mk61x", "--help"} << Action::Help << QString();
+    QTest::newRow("-h after a file") << QStringList{"mk61x", "f.61", "-h"} << Action::Help << QString();
+    QTest::newRow("--version") << QStringList{"mk61x", "--version"} << Action::Version << QString();
+    QTest::newRow("-i") << QStringList{"mk61x", "-i"} << Action::UsageError << QStringLiteral("Unknown option 'i'.");
+    QTest::newRow("--bogus after --help") << QStringList{"mk61x", "--help", "--bogus"} << Action::UsageError
+                                          << QStringLiteral("Unknown option 'bogus'.");
+    QTest::newRow("a value for --version") << QStringList{"mk61x", "--version=2"} << Action::UsageError
+                                           << QStringLiteral("Unexpected value after '--version'.");
+  }
+  void reads_the_command_line() {
+    using Action = mk61x::ui::WindowCommandLine::Action;
+    QFETCH(QStringList, arguments);
+    QFETCH(Action, action);
+    QFETCH(QString, file);
+    const mk61x::ui::WindowCommandLine command_line = mk61x::ui::read_window_command_line(arguments);
+    QCOMPARE(command_line.action, action);
+    if (action == Action::Window) QCOMPARE(command_line.file.value_or(QString()), file);
+    if (action == Action::UsageError) QCOMPARE(command_line.text, file);
+    // The name and version first; under them the licence line names the holder as the
+    // LICENSE file does, and the licence.
+    if (action == Action::Version) {
+      const QStringList lines = command_line.text.split(u'\n', Qt::SkipEmptyParts);
+      QCOMPARE(lines.size(), 2);
+      QCOMPARE(lines[0], QStringLiteral("mk61x " MK61X_VERSION));
+      QVERIFY2(lines[1].startsWith(QString::fromStdString(mk61x::testing::licence_copyright_line()) + u'.'),
+               qPrintable(lines[1]));
+      QVERIFY(lines[1].contains(QStringLiteral("MIT License")));
+    }
+  }
+
+  // A display is an X one, a Wayland one or a platform named by QT_QPA_PLATFORM; a variable
+  // set to nothing names none.
+  void display_available_data() {
+    QTest::addColumn<QStringList>("set");  // NAME=VALUE; the other two are unset
+    QTest::addColumn<bool>("available");
+    QTest::newRow("nothing") << QStringList{} << false;
+    QTest::newRow("all empty") << QStringList{"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="} << false;
+    QTest::newRow("X") << QStringList{"DISPLAY=:0"} << true;
+    QTest::newRow("Wayland") << QStringList{"WAYLAND_DISPLAY=wayland-0"} << true;
+    QTest::newRow("offscreen") << QStringList{"QT_QPA_PLATFORM=offscreen"} << true;
+  }
+  void display_available() {
+    QFETCH(QStringList, set);
+    QFETCH(bool, available);
+    const char* const names[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    QList<std::optional<QByteArray>> saved;
+    for (const char* name : names) {
+      saved << (qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+      qunsetenv(name);
+    }
+    for (const QString& assignment : set) {
+      const qsizetype equals = assignment.indexOf(u'=');
+      qputenv(assignment.left(equals).toLatin1().constData(), assignment.mid(equals + 1).toLatin1());
+    }
+    const bool found = mk61x::ui::display_available();
+    for (qsizetype i = 0; i < saved.size(); ++i) {
+      if (saved[i]) qputenv(names[i], *saved[i]);
+      else qunsetenv(names[i]);
+    }
+    QCOMPARE(found, available);
   }
 
   // Every other command line starts the window; a first argument is the program file, read
@@ -115,7 +196,6 @@ class StartUpTest : public QObject {
     QTest::newRow("a missing file") << QStringList{"mk61x", missing} << missing;
     QTest::newRow("a folder") << QStringList{"mk61x", folder_.path()} << folder_.path();
     QTest::newRow("/I") << QStringList{"mk61x", "/I"} << QStringLiteral("/I");
-    QTest::newRow("-i") << QStringList{"mk61x", "-i"} << QStringLiteral("-i");
     QTest::newRow("/i second") << QStringList{"mk61x", "x", "/i"} << QStringLiteral("x");
   }
   void other_arguments_start_the_window_with_the_file_loaded() {

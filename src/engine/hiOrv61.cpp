@@ -1,24 +1,13 @@
 #include "engine/hiOrv61.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/item_reading.h"
 #include "engine/register_text.h"
 #include "engine/run_loop.h"
 
 namespace mk61x {
-
-// What an interrupted run leaves for the run that continues it.
-struct THIOrv61::Resume {
-  std::uint16_t pc;
-  std::array<std::uint16_t, kReturnCells> returns;
-  std::uint8_t return_pointer;
-  EntryState entry;
-  long double x, y, z, t, bx;
-  std::array<long double, kRegisters + 1> reg;
-  std::vector<std::string> register_texts;  // the list as written back
-  std::vector<std::string> program_items;
-};
 
 namespace {
 
@@ -69,22 +58,22 @@ void THIOrv61::start_run(const RunStart& start, std::span<const std::string> pro
   m.error = false;
   m.halt = false;
   m.at_breakpoint = false;
-  resume_if_unchanged(program, registers);
+  continue_if_unchanged(program, registers);
   prepare_run(m);
 }
 
-void THIOrv61::keep_for_resume(std::span<const std::string> program, const std::vector<std::string>& registers) {
+void THIOrv61::keep_continuation(std::span<const std::string> program, const std::vector<std::string>& registers) {
   const Machine& m = *machine_;
   const std::span<const std::string> texts = loaded(registers, kRegisters);
   const std::span<const std::string> items = loaded(program, kProgramSteps);
-  resume_ = std::make_unique<Resume>(Resume{m.pc, m.returns, m.return_pointer, m.entry, m.x, m.y, m.z, m.t, m.bx,
-                                            m.reg, {texts.begin(), texts.end()}, {items.begin(), items.end()}});
+  continuation_ = Continuation{m.pc, m.returns, m.return_pointer, m.entry, m.x, m.y, m.z, m.t, m.bx,
+                               m.reg, {texts.begin(), texts.end()}, {items.begin(), items.end()}};
 }
 
 // A run that starts on the step where an interrupted run halted, with the same program,
 // continues that run: what the caller did not change keeps its full precision.
-void THIOrv61::resume_if_unchanged(std::span<const std::string> program, const std::vector<std::string>& registers) {
-  std::unique_ptr<Resume> r = std::move(resume_);
+void THIOrv61::continue_if_unchanged(std::span<const std::string> program, const std::vector<std::string>& registers) {
+  const std::optional<Continuation> r = std::exchange(continuation_, std::nullopt);
   Machine& m = *machine_;
   if (!r || m.pc != r->pc || !std::ranges::equal(loaded(program, kProgramSteps), r->program_items)) return;
   m.returns = r->returns;
@@ -187,7 +176,7 @@ RunReport THIOrv61::run(const RunStart& start, std::span<const std::string> prog
   start_run(start, program, registers, io);
   last_report_ = execute_with_limits();
   write_back_registers(registers);
-  if (last_report_.end == RunEnd::Interrupted) keep_for_resume(program, registers);
+  if (last_report_.end == RunEnd::Interrupted) keep_continuation(program, registers);
   machine_->io = nullptr;
   running_ = false;
   return last_report_;

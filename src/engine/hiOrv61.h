@@ -2,6 +2,7 @@
 // THIOrv61, the engine element: one run() is one synchronous run of a program list against
 // a register list, from the step counter and the stack the caller hands it, ending with
 // every register written back into the register list.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,6 +35,20 @@ struct RunStart {
   std::uint16_t step = 0;  // kept modulo 65536; past 12000 the run starts at step 12000
   double x = 0, y = 0, z = 0, t = 0, bx = 0;
   Angle angle = Angle::Radians;
+};
+
+// What a halted run leaves for the run that goes on from it: the machine as it halted, and
+// the two lists as the write-back left them, by which the next run tells what the caller
+// changed meanwhile. A run that starts on `pc` with the same program goes on exactly here.
+struct Continuation {
+  std::uint16_t pc;
+  std::array<std::uint16_t, kReturnCells> returns;
+  std::uint8_t return_pointer;
+  EntryState entry;
+  long double x, y, z, t, bx;
+  std::array<long double, kRegisters + 1> reg;
+  std::vector<std::string> register_texts;  // the list as written back
+  std::vector<std::string> program_items;
 };
 
 // Optional limits of a run, set by the caller that owns the loop (the window offers С/П
@@ -97,19 +112,27 @@ class THIOrv61 {
   // The machine itself, extended precision and all, for tests and tools.
   const Machine& machine() const { return *machine_; }
 
+  // Where the next run goes on, after a halt: set by every interrupted run and taken by the
+  // next run that starts (whether it goes on there or not). Whoever keeps a machine between
+  // runs (a state file, the keys, a step back) sets it.
+  const std::optional<Continuation>& continuation() const { return continuation_; }
+  void set_continuation(std::optional<Continuation> continuation) { continuation_ = std::move(continuation); }
+  // The state of КСЧ's generator, which every run keeps from the last.
+  std::uint32_t random_state() const { return machine_->random_state; }
+  void set_random_state(std::uint32_t state) { machine_->random_state = state; }
+
  private:
-  struct Resume;
   void start_run(const RunStart& start, std::span<const std::string> program,
                  const std::vector<std::string>& registers, MachineIo& io);
-  void keep_for_resume(std::span<const std::string> program, const std::vector<std::string>& registers);
-  void resume_if_unchanged(std::span<const std::string> program, const std::vector<std::string>& registers);
+  void keep_continuation(std::span<const std::string> program, const std::vector<std::string>& registers);
+  void continue_if_unchanged(std::span<const std::string> program, const std::vector<std::string>& registers);
   void load_registers(const std::vector<std::string>& registers);
   void load_program(std::span<const std::string> program);
   void write_back_registers(std::vector<std::string>& registers);
   RunReport execute_with_limits();
 
   std::unique_ptr<Machine> machine_;
-  std::unique_ptr<Resume> resume_;  // set after an interrupted run
+  std::optional<Continuation> continuation_;
   std::uint16_t register_count_ = 0;
   bool running_ = false;
   RunReport last_report_;

@@ -7,7 +7,7 @@ namespace mk61x {
 namespace {
 
 // Program text is quoted in « and », which no key spelling holds.
-constexpr std::array<WarningKindInfo, 16> kKinds = {{
+constexpr std::array<WarningKindInfo, 18> kKinds = {{
     {WarningKind::UndefinedLabel, "undefined_label", "no label \xAB%1\xBB is defined: the jump goes to step %2"},
     {WarningKind::StepNotANumber, "step_not_a_number", "the step \xAB%1\xBB is not a number: the jump goes to step %2"},
     {WarningKind::StepBeyondMemory, "step_beyond_memory",
@@ -33,6 +33,10 @@ constexpr std::array<WarningKindInfo, 16> kKinds = {{
      "characters without a Windows-1251 form: %1, each read as \xAB\xA4\xBB, which matches no key"},
     {WarningKind::NulByte, "nul_byte",
      "a NUL byte at offset %1 ends the text: the %2 bytes from it to the end of the file are not read"},
+    {WarningKind::RegisterNameMismatch, "register_name_mismatch",
+     "the line is named \xAB%1\xBB, but it is the line of register %2: its value goes into R%3"},
+    {WarningKind::RegisterValueNotNumber, "register_value_not_number",
+     "the value \xAB%1\xBB is not a number: R%2 reads it as %3"},
     {WarningKind::MoreWarnings, "more_warnings", "%1 more warnings on later lines are not told"},
 }};
 

@@ -1,6 +1,6 @@
 #pragma once
-// A warning about a program text: a line of the source text as the user wrote it, that the
-// assembler reads otherwise than the user most likely meant. Each kind has a stable id and an
+// A warning about a program text or a register file: a line of it as the user wrote it, that
+// the calculator reads otherwise than the user most likely meant. Each kind has a stable id and an
 // English text made from a template and the pieces it names; a face that speaks another
 // language translates the template by the id and fills it with the same pieces.
 #include <cstddef>
@@ -28,6 +28,8 @@ enum class WarningKind : std::uint8_t {
   SpaceInNumber,         // a number line with a blank inside the number
   NoCp1251Form,          // characters without a Windows-1251 form on a line of the program
   NulByte,               // a NUL in the file, which ends the text: the rest is not read
+  RegisterNameMismatch,  // a register line named for another register than the one it fills
+  RegisterValueNotNumber,  // a register line whose value does not read as a number
   MoreWarnings,          // the last warning told: how many more there are on later lines
 };
 

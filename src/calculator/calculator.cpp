@@ -153,10 +153,11 @@ std::vector<Warning> Calculator::store_registers(std::vector<std::string> editor
   // The empty line after a final line break ends the last register's line; it is none of its
   // own, so a register file stored and listed again has as many lines as before.
   if (!editor_lines.empty() && editor_lines.back().empty()) editor_lines.pop_back();
+  std::vector<Warning> warnings = register_line_warnings(editor_lines, unmapped_by_line);
   // Each line becomes its value in place: a file of 200000 lines is never held twice.
   for (std::string& line : editor_lines) line = register_value_of_line(line);
   store_register_list(std::move(editor_lines));
-  return lost_character_warnings(unmapped_by_line);
+  return warnings;
 }
 
 void Calculator::store_register_list(std::vector<std::string> items) {

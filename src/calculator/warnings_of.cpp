@@ -1,7 +1,9 @@
 #include "calculator/warnings_of.h"
 
+#include <algorithm>
 #include <string>
 
+#include "asm/register_check.h"
 #include "base/cp1251.h"
 
 namespace mk61x {
@@ -24,6 +26,15 @@ std::vector<Warning> lost_character_warnings(std::span<const std::size_t> unmapp
                         "characters without a Windows-1251 form: " + count + ", each read as \xAB" +
                             std::string(1, cp1251::kNoFormChar) + "\xBB"});
   }
+  return warnings;
+}
+
+std::vector<Warning> register_line_warnings(std::span<const std::string> lines,
+                                            std::span<const std::size_t> unmapped_by_line) {
+  std::vector<Warning> warnings = warnings_of(check_register_lines(lines));
+  std::vector<Warning> lost = lost_character_warnings(unmapped_by_line);
+  warnings.insert(warnings.end(), std::make_move_iterator(lost.begin()), std::make_move_iterator(lost.end()));
+  std::ranges::stable_sort(warnings, {}, &Warning::line);
   return warnings;
 }
 

@@ -11,7 +11,12 @@ namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-long double read_decimal(std::string_view s) {
+struct DecimalReading {
+  long double value;
+  bool well_formed;
+};
+
+DecimalReading read_decimal(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size() && s[i] == ' ') ++i;
   bool negative = false;
@@ -49,10 +54,12 @@ long double read_decimal(std::string_view s) {
   }
   if (i != s.size()) well_formed = false;
 
-  if (!well_formed) return seen.has_digits() ? seen.to_long_double() : 0.0L;
+  if (!well_formed) return {seen.has_digits() ? seen.to_long_double() : 0.0L, false};
   const long double magnitude = number.to_long_double();
-  return negative ? -magnitude : magnitude;
+  return {negative ? -magnitude : magnitude, true};
 }
+
+bool is_write_back_word(std::string_view item) { return item == "+Inf" || item == "-Inf" || item == "Nan"; }
 
 // Digit entry types short numbers; those convert exactly without a text conversion:
 // up to 18 digits fit the 64-bit significand, and one division by an exact power of ten
@@ -119,12 +126,14 @@ long double read_register_item(std::string_view item) {
   if (item == "+Inf") return std::numeric_limits<long double>::infinity();
   if (item == "-Inf") return -std::numeric_limits<long double>::infinity();
   if (item == "Nan") return std::numeric_limits<long double>::quiet_NaN();
-  return read_decimal(item);
+  return read_decimal(item).value;
 }
+
+bool register_item_is_number(std::string_view item) { return is_write_back_word(item) || read_decimal(item).well_formed; }
 
 long double read_entry_text(std::string_view text) {
   if (auto fast = read_short_entry(text)) return *fast;
-  return read_decimal(text);
+  return read_decimal(text).value;
 }
 
 std::uint16_t read_program_code(std::string_view item) {

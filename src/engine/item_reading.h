@@ -14,6 +14,10 @@ namespace mk61x {
 // write-back's texts "+Inf", "-Inf" and "Nan" read back as the values they stand for.
 long double read_register_item(std::string_view item);
 
+// Whether a register item is well formed (or one of the write-back's three words), so that
+// it reads as the number it shows.
+bool register_item_is_number(std::string_view item);
+
 // The entry text of digit entry (digits and points), read the same way.
 long double read_entry_text(std::string_view text);
 

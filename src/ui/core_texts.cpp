@@ -87,6 +87,10 @@ constexpr std::array kWarningTexts = {
                                                                "read as «¤», which matches no key")},
     CoreText{"nul_byte", QT_TRANSLATE_NOOP("core_texts", "a NUL byte at offset %1 ends the text: the %2 bytes from "
                                                          "it to the end of the file are not read")},
+    CoreText{"register_name_mismatch", QT_TRANSLATE_NOOP("core_texts", "the line is named «%1», but it is the line of "
+                                                                        "register %2: its value goes into R%3")},
+    CoreText{"register_value_not_number",
+             QT_TRANSLATE_NOOP("core_texts", "the value «%1» is not a number: R%2 reads it as %3")},
     CoreText{"more_warnings", QT_TRANSLATE_NOOP("core_texts", "%1 more warnings on later lines are not told")},
 };
 

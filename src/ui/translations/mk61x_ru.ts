@@ -215,6 +215,14 @@
         <source>no such file or folder</source>
         <translation>нет такого файла или папки</translation>
     </message>
+    <message>
+        <source>the line is named «%1», but it is the line of register %2: its value goes into R%3</source>
+        <translation>строка названа «%1», но это строка регистра %2: её значение попадает в R%3</translation>
+    </message>
+    <message>
+        <source>the value «%1» is not a number: R%2 reads it as %3</source>
+        <translation>значение «%1» не число: R%2 читает его как %3</translation>
+    </message>
 </context>
 <context>
     <name>editor_file</name>

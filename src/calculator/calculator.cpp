@@ -9,6 +9,7 @@
 #include "base/number_text.h"
 #include "base/string_rules.h"
 #include "calculator/calculator_core.h"
+#include "calculator/program_text.h"
 #include "calculator/warnings_of.h"
 #include "engine/code_table.h"
 #include "text/mnemonic_table.h"
@@ -111,6 +112,7 @@ Calculator::~Calculator() = default;
 Calculator::StoredText Calculator::store_program_text(std::vector<std::string> editor_lines,
                                                      std::span<const std::size_t> unmapped_by_line) {
   clear_program();
+  std::string text = joined_lines(editor_lines);
   TextPreprocessor& preprocessor = core_->preprocessor;
   preprocessor.run(StringList(std::move(editor_lines)));
   if (preprocessor.too_long()) return {.stored = false, .warnings = {}};
@@ -118,6 +120,7 @@ Calculator::StoredText Calculator::store_program_text(std::vector<std::string> e
   StringList codes;
   assemble_now(preprocessor.prepared_lines(), codes);
   store_program_list(codes.take_items());
+  keep_program_text(*core_, std::move(text));
   return stored;
 }
 
@@ -125,12 +128,14 @@ std::vector<Warning> Calculator::store_program_list(std::vector<std::string> ite
                                                     std::span<const std::size_t> unmapped_by_line) {
   const std::lock_guard lock(core_->lists);
   core_->program = std::move(items);
+  core_->program_text.reset();
   return lost_character_warnings(unmapped_by_line);
 }
 
 void Calculator::clear_program() {
   const std::lock_guard lock(core_->lists);
   core_->program.clear();
+  core_->program_text.reset();
 }
 
 std::vector<std::string> Calculator::program_list() const {

@@ -22,6 +22,9 @@ struct Calculator::Core {
 
   mutable std::mutex lists;  // program, registers, register_count and last_output
   std::vector<std::string> program;
+  // The text the program was stored from, its lines joined by LF; nothing for a program
+  // stored as a list.
+  std::optional<std::string> program_text;
   std::vector<std::string> registers;
   std::int32_t register_count = 0;
   std::optional<double> last_output;

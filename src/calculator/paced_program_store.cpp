@@ -1,9 +1,12 @@
 #include "calculator/paced_program_store.h"
 
+#include <utility>
+
 #include "asm/alias_table.h"
 #include "asm/assembler.h"
 #include "asm/program_check.h"
 #include "calculator/calculator_core.h"
+#include "calculator/program_text.h"
 #include "calculator/warnings_of.h"
 
 namespace mk61x {
@@ -40,6 +43,7 @@ struct PacedProgramStore::Walk {
   Walk(Calculator::Core& core, TimerService& timers)
       : assembler(core.preprocessor.prepared_lines(), codes), paced(assembler, timers) {}
   StringList codes;  // what the code pass appends, handed over in one go
+  std::optional<std::string> text;  // the text being stored
   Assembler assembler;
   PacedWalk paced;
 };
@@ -58,6 +62,7 @@ PacedProgramStore::Started PacedProgramStore::start(const std::vector<std::strin
                                                    std::span<const std::size_t> unmapped_by_line) {
   calculator_.clear_program();
   walk_->codes.clear();
+  walk_->text.reset();
   TextPreprocessor& preprocessor = calculator_.core().preprocessor;
   preprocessor.run(StringList(editor_lines));
   if (preprocessor.too_long()) {
@@ -65,6 +70,7 @@ PacedProgramStore::Started PacedProgramStore::start(const std::vector<std::strin
     return {.prepared_lines = 0, .warnings = {}, .stored = false};
   }
   // Before the walk rewrites the jump operands.
+  walk_->text = joined_lines(editor_lines);
   Started started{preprocessor.prepared_lines().count(),
                   warnings_of(check_program_text(preprocessor, AliasTable::builtin(), unmapped_by_line))};
   walk_->paced.start();
@@ -73,6 +79,7 @@ PacedProgramStore::Started PacedProgramStore::start(const std::vector<std::strin
 
 void PacedProgramStore::finished() {
   calculator_.store_program_list(walk_->codes.take_items());
+  if (walk_->text) keep_program_text(calculator_.core(), *std::exchange(walk_->text, std::nullopt));
   if (on_finished) on_finished();
 }
 

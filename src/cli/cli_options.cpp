@@ -60,6 +60,7 @@ std::string set_step(CliOptions& o, std::string_view value) {
   // The window's box takes any text; a command line that means a step says so plainly.
   if (!all_digits(value)) return "--step needs a non-negative whole number, not " + quoted(value);
   o.start.step = std::string(value);
+  o.step_given = true;
   return {};
 }
 
@@ -68,6 +69,7 @@ std::string set_angle(CliOptions& o, std::string_view value) {
   else if (value == "deg") o.angle = AngleUnit::Degrees;
   else if (value == "grad") o.angle = AngleUnit::Grads;
   else return "--angle is rad, grad or deg, not " + quoted(value);
+  o.angle_given = true;
   return {};
 }
 
@@ -98,6 +100,19 @@ std::string set_max_steps(CliOptions& o, std::string_view value) {
   const std::optional<std::uint64_t> budget = whole_number<std::uint64_t>(value);
   if (!budget) return "--max-steps needs a non-negative whole number, not " + quoted(value);
   o.max_steps = *budget;
+  return {};
+}
+
+// A state is a file of its own: standard input holds FILE or the register file.
+std::string set_state_file(CliOptions& o, std::string_view value) {
+  if (value == "-") return "--state needs a file name, not standard input";
+  o.state_file = std::string(value);
+  return {};
+}
+
+std::string set_save_state_file(CliOptions& o, std::string_view value) {
+  if (value == "-") return "--save-state needs a file name, not standard output";
+  o.save_state_file = std::string(value);
   return {};
 }
 
@@ -157,6 +172,12 @@ constexpr OptionSpec kOptions[] = {
      "operand, the mnemonic, X and Y; with --json one JSON object a line. FILE may be neither the program file "
      "nor the --regs file, under any name, nor a file another run is tracing into",
      true},
+    {"state", kRun, "FILE", set_state_file,
+     "start from a state file, as --save-state or the window's session writes it: the machine, the program and the "
+     "registers as they were, so that a halted run goes on exactly; FILE of the program is then optional (one given "
+     "replaces the state's program, --regs its registers) and standard input is not read for it"},
+    {"save-state", kRun, "FILE", set_save_state_file,
+     "write the state at the end of the run into FILE (it may be the --state file), for --state or the window"},
     {"break", kRun, "N", add_break,
      "halt before executing step N, as С/П would (exit status 3, a \"Break: N\" line); repeat it for more "
      "steps; a run that starts on a breakpoint goes on from it"},
@@ -230,6 +251,8 @@ ParseResult parse_command_line(std::span<const std::string_view> args, UnnamedFi
     }
     if (std::string error = spec->apply(options, value); !error.empty()) return failure(std::move(error));
   }
+  if (options.state_file && !options.step_given) options.start.step.clear();
+  if (!has_file && options.state_file) return {options, {}};
   if (!has_file) {
     // Standard input that --regs reads holds no FILE as well.
     if (unnamed_file == UnnamedFile::Missing || options.regs_file == "-")

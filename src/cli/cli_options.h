@@ -18,7 +18,7 @@ enum class Command { Asm, List, Run, Help, Version };
 
 struct CliOptions {
   Command command = Command::Help;
-  std::string file;  // "-" is standard input
+  std::string file;  // "-" is standard input; empty for none (a run from --state)
   bool hex = false;  // FILE is a program list, one item per line
 
   // list: the window's three listing check boxes all start checked.
@@ -29,6 +29,13 @@ struct CliOptions {
   // starts with "0".
   StartValues start{.step = "0", .x = {}, .y = {}, .z = {}, .t = {}, .bx = {}};
   AngleUnit angle = AngleUnit::Radians;  // "Р" is the checked radio button at start
+  bool step_given = false;
+  bool angle_given = false;
+  // A state file to start from, and one to write at the end (state_run.h). From a state,
+  // FILE is optional, the step box starts empty (the machine's step is taken) and the angle
+  // unit is the state's, unless --step and --angle say otherwise.
+  std::optional<std::string> state_file;
+  std::optional<std::string> save_state_file;
   std::optional<std::string> regs_file;
   std::vector<std::string> inputs;  // InputBox texts, one per "Input" in turn
   bool interactive = false;

@@ -13,6 +13,7 @@
 #include "cli/result_output.h"
 #include "cli/run_io.h"
 #include "cli/source_file.h"
+#include "cli/state_run.h"
 #include "cli/trace_file.h"
 #include "cli/trace_writer.h"
 
@@ -69,12 +70,14 @@ std::optional<std::vector<Warning>> load_program(Calculator& calculator, const C
   return warnings;
 }
 
-bool load_registers(Calculator& calculator, const std::string& name, const CliOptions& options) {
+std::optional<std::vector<Warning>> load_registers(Calculator& calculator, const std::string& name,
+                                                   const CliOptions& options) {
   std::optional<FileLines> text = read_file(name);
-  if (!text) return false;
-  std::vector<Warning> warnings =
-      calculator.store_registers(editor_lines_after_loading(std::move(text->lines)), text->unmapped_by_line);
-  return accept_warnings(name, with_nul_byte_warning(std::move(warnings), *text), options);
+  if (!text) return std::nullopt;
+  std::vector<Warning> warnings = with_nul_byte_warning(
+      calculator.store_registers(editor_lines_after_loading(std::move(text->lines)), text->unmapped_by_line), *text);
+  if (!accept_warnings(name, warnings, options)) return std::nullopt;
+  return warnings;
 }
 
 int exit_code_of(RunStatus status) {
@@ -90,8 +93,10 @@ int exit_code_of(RunStatus status) {
 // cannot be taken (the message is on stderr then).
 int trace_descriptor(const CliOptions& options) {
   if (!options.trace_file) return STDERR_FILENO;
-  std::vector<RunInput> inputs = {{"the program file", options.file}};
+  std::vector<RunInput> inputs;
+  if (!options.file.empty()) inputs.push_back({"the program file", options.file});
   if (options.regs_file) inputs.push_back({"the register file", *options.regs_file});
+  if (options.state_file) inputs.push_back({"the state file", *options.state_file});
   const TraceFile trace = open_trace_file(*options.trace_file, inputs);
   if (trace.fd < 0) std::cerr << "mk61x-cli: " << trace.error << '\n';
   return trace.fd;
@@ -127,9 +132,20 @@ int run_list_command(const CliOptions& options, CheckedOutput& out) {
 
 int run_run_command(const CliOptions& options, CheckedOutput& out) {
   Calculator calculator;
-  const std::optional<std::vector<Warning>> warnings = load_program(calculator, options);
-  if (!warnings) return kExitUsage;
-  if (options.regs_file && !load_registers(calculator, *options.regs_file, options)) return kExitUsage;
+  std::optional<StartingState> state;
+  if (options.state_file && !(state = load_state(calculator, *options.state_file))) return kExitUsage;
+  // A program FILE and a --regs file given take the place of the state's.
+  std::vector<FileWarnings> warnings;
+  if (!options.file.empty()) {
+    std::optional<std::vector<Warning>> program = load_program(calculator, options);
+    if (!program) return kExitUsage;
+    warnings.push_back({shown_name(options.file), std::move(*program)});
+  }
+  if (options.regs_file) {
+    std::optional<std::vector<Warning>> registers = load_registers(calculator, *options.regs_file, options);
+    if (!registers) return kExitUsage;
+    warnings.push_back({shown_name(*options.regs_file), std::move(*registers)});
+  }
 
   std::optional<CheckedOutput> trace_out;
   if (options.trace) {
@@ -148,7 +164,7 @@ int run_run_command(const CliOptions& options, CheckedOutput& out) {
   out.on_failure = [&calculator] { calculator.interrupt(); };
   if (trace_out) trace_out->on_failure = [&calculator] { calculator.interrupt(); };
   const std::unique_ptr<RunResultWriter> results =
-      options.json ? json_result_writer(out, options.no_warnings ? std::vector<Warning>() : *warnings)
+      options.json ? json_result_writer(out, options.no_warnings ? std::vector<FileWarnings>() : warnings)
                    : text_result_writer(out, options.normalised);
   std::optional<TraceWriter> trace;
   if (trace_out) trace.emplace(*trace_out, options.json);
@@ -156,7 +172,9 @@ int run_run_command(const CliOptions& options, CheckedOutput& out) {
                          options.interactive ? terminal_prompt(options.file == kStandardInput) : InputField::Prompt());
   TerminalIo io(input_field, *results, trace ? &*trace : nullptr);
   const InterruptSignal interrupt(calculator);
-  const RunOutcome outcome = calculator.run(run_request_of(options), io);
+  RunRequest request = run_request_of(options);
+  if (state && !options.angle_given) request.angle = state->angle;
+  const RunOutcome outcome = calculator.run(request, io);
   results->results(outcome);
   out.on_failure = nullptr;
   out.flush();  // while Ctrl-C is still caught
@@ -164,6 +182,8 @@ int run_run_command(const CliOptions& options, CheckedOutput& out) {
     std::cerr << trace_out->failure_message() << '\n';
     return kExitOutputFailed;
   }
+  if (options.save_state_file && !save_state(calculator, *options.save_state_file, state ? state->sections : StateSections()))
+    return kExitOutputFailed;
   return exit_code_of(outcome.status);
 }
 

@@ -76,6 +76,7 @@ std::string build_help_text() {
     out << lead << "mk61x-cli " << command.name << " FILE [OPTION]...\n";
     lead = "  or:  ";
   }
+  out << lead << "mk61x-cli run --state STATE [FILE] [OPTION]...\n";
   out << lead << "mk61x-cli --help | --version\n";
   add_paragraph(out,
                 "Assemble, list or run a program for the MK-61 programmable calculator as the mk61x window does. "

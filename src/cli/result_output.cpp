@@ -50,12 +50,17 @@ class TextResultWriter final : public RunResultWriter {
 // the other members after it.
 class JsonResultWriter final : public RunResultWriter {
  public:
-  JsonResultWriter(CheckedOutput& out, const std::vector<Warning>& warnings) : out_(out) {
+  JsonResultWriter(CheckedOutput& out, const std::vector<FileWarnings>& warnings) : out_(out) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const Warning& warning : warnings)
-      list.push_back({{"line", warning.line}, {"id", warning.id}, {"text", unicode::utf8_of(warning.text)}});
+    for (const FileWarnings& file : warnings)
+      for (const Warning& warning : file.warnings)
+        list.push_back({{"file", file.file},
+                        {"line", warning.line},
+                        {"id", warning.id},
+                        {"text", unicode::utf8_of(warning.text)}});
     out_.write("{\"warnings\":");
-    out_.write(list.dump());
+    // A file name is bytes as the terminal gave them; one that is no UTF-8 keeps what it can.
+    out_.write(list.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
     out_.write(",\"outputs\":[");
   }
 
@@ -120,7 +125,7 @@ std::unique_ptr<RunResultWriter> text_result_writer(CheckedOutput& out, bool nor
   return std::make_unique<TextResultWriter>(out, normalised);
 }
 
-std::unique_ptr<RunResultWriter> json_result_writer(CheckedOutput& out, const std::vector<Warning>& warnings) {
+std::unique_ptr<RunResultWriter> json_result_writer(CheckedOutput& out, const std::vector<FileWarnings>& warnings) {
   return std::make_unique<JsonResultWriter>(out, warnings);
 }
 

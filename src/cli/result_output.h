@@ -31,11 +31,18 @@ class RunResultWriter {
 // or normalised through the number conversions.
 std::unique_ptr<RunResultWriter> text_result_writer(CheckedOutput& out, bool normalised);
 
-// One object on one line: "warnings" (the text check's, {"line", "id", "text"} each), then
+// The warnings of one input file of a run.
+struct FileWarnings {
+  std::string file;  // as messages name it: "standard input" for "-"
+  std::vector<Warning> warnings;
+};
+
+// One object on one line: "warnings" (the checks' of FILE and of the --regs file, {"file",
+// "line", "id", "text"} each), then
 // "outputs" as the run produces them, then "status", "step", "x", "y", "z", "t", "bx",
 // "registers" (as the register list holds them), "register_count" and "steps_executed";
 // after an error "error": {"cause" (its identifier), "text", "step", "code", "mnemonic"}, after
 // a halt before a breakpoint "break": N.
-std::unique_ptr<RunResultWriter> json_result_writer(CheckedOutput& out, const std::vector<Warning>& warnings);
+std::unique_ptr<RunResultWriter> json_result_writer(CheckedOutput& out, const std::vector<FileWarnings>& warnings);
 
 }  // namespace mk61x::cli

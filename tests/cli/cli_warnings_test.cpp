@@ -123,11 +123,44 @@ TEST(Warnings, TheJsonObjectHoldsThemToo) {
   ASSERT_EQ(result.exit_code, 3) << result.err;
   const nlohmann::json json = nlohmann::json::parse(result.out);
   ASSERT_EQ(json["warnings"].size(), 2u);
+  EXPECT_EQ(json["warnings"][0]["file"], file);
   EXPECT_EQ(json["warnings"][0]["line"], 4);
   EXPECT_EQ(json["warnings"][0]["id"], "undefined_label");
   EXPECT_EQ(json["warnings"][0]["text"], "no label «lopo» is defined: the jump goes to step 0");
   EXPECT_EQ(json["warnings"][1]["line"], 6);
   EXPECT_EQ(json["warnings"][1]["id"], "no_key_zero");
+}
+
+// Register lines warn as program lines do: a name that is not the register its line fills,
+// and a value that reads as no number, on stderr, in the JSON object beside the program's
+// warnings with the file each is in, silenced by --no-warnings and counted by --strict.
+TEST(RegisterWarnings, NameTheRegisterFileAndTheLine) {
+  TempDir folder;
+  const std::string program = folder.write("warned.61", kWarnedText);
+  const std::string registers = folder.write("typed.regs", "0:  0\n1:  -5\n2:  1,5\n3:  abc\n4:  0\n5:  0\na:  9.99E+99\n");
+  const Lines told = {registers + ":3: warning: the value «1,5» is not a number: R2 reads it as 1",
+                      registers + ":4: warning: the value «abc» is not a number: R3 reads it as 0",
+                      registers + ":7: warning: the line is named «a», but it is the line of register 6: its value "
+                                  "goes into R6"};
+  const CliResult text = run_cli({"run", fixture("add_registers.61"), "--regs", registers});
+  EXPECT_EQ(text.exit_code, 0);
+  EXPECT_EQ(text.err_lines(), told);
+  EXPECT_EQ(parse_run_text(text.out_lines()).result.at("X"), "-4") << "the warnings change nothing";
+
+  const CliResult json = run_cli({"run", program, "--regs", registers, "--max-steps", "100", "--json"});
+  const nlohmann::json object = nlohmann::json::parse(json.out);
+  ASSERT_EQ(object["warnings"].size(), 5u);
+  EXPECT_EQ(object["warnings"][0]["file"], program);
+  EXPECT_EQ(object["warnings"][2]["file"], registers);
+  EXPECT_EQ(object["warnings"][2]["line"], 3);
+  EXPECT_EQ(object["warnings"][2]["id"], "register_value_not_number");
+  EXPECT_EQ(object["warnings"][4]["id"], "register_name_mismatch");
+
+  EXPECT_EQ(run_cli({"run", fixture("add_registers.61"), "--regs", registers, "--no-warnings"}).err, "");
+  const CliResult strict = run_cli({"run", fixture("add_registers.61"), "--regs", registers, "--strict"});
+  EXPECT_EQ(strict.exit_code, 2);
+  EXPECT_EQ(strict.out, "");
+  EXPECT_EQ(strict.err_lines().back(), "mk61x-cli: " + registers + ": 3 warnings, and --strict allows none");
 }
 
 // A UTF-8 file with a byte order mark, and В↑ typed as on the key: both read as meant.

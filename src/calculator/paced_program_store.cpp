@@ -11,8 +11,9 @@
 
 namespace mk61x {
 
-PacedWalk::PacedWalk(Assembler& assembler, TimerService& timers)
+PacedWalk::PacedWalk(Assembler& assembler, TimerService& timers, WalkPace pace)
     : assembler_(assembler),
+      pace_of_ticks_(pace),
       pace_(timers.one_shot(kPacePeriod, [this] { pace_expired(); })),
       guard_(timers.one_shot(kGuardPeriod, [this] { guard_expired(); })) {}
 
@@ -32,7 +33,16 @@ void PacedWalk::follow(WalkStep step) {
 }
 
 void PacedWalk::pace_expired() {
-  if (assembler_.walking()) follow(assembler_.step());
+  if (!assembler_.walking()) return;
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point began = Clock::now();
+  std::size_t lines = 0;
+  WalkStep step;
+  do {
+    step = assembler_.step();
+  } while (step != WalkStep::Passed && ++lines < pace_of_ticks_.most_lines &&
+           Clock::now() - began < pace_of_ticks_.most_time);
+  follow(step);
 }
 
 void PacedWalk::guard_expired() {
@@ -40,16 +50,16 @@ void PacedWalk::guard_expired() {
 }
 
 struct PacedProgramStore::Walk {
-  Walk(Calculator::Core& core, TimerService& timers)
-      : assembler(core.preprocessor.prepared_lines(), codes), paced(assembler, timers) {}
+  Walk(Calculator::Core& core, TimerService& timers, WalkPace pace)
+      : assembler(core.preprocessor.prepared_lines(), codes), paced(assembler, timers, pace) {}
   StringList codes;  // what the code pass appends, handed over in one go
   std::optional<std::string> text;  // the text being stored
   Assembler assembler;
   PacedWalk paced;
 };
 
-PacedProgramStore::PacedProgramStore(Calculator& calculator, TimerService& timers)
-    : calculator_(calculator), walk_(std::make_unique<Walk>(calculator.core(), timers)) {
+PacedProgramStore::PacedProgramStore(Calculator& calculator, TimerService& timers, WalkPace pace)
+    : calculator_(calculator), walk_(std::make_unique<Walk>(calculator.core(), timers, pace)) {
   walk_->assembler.on_finished = [this] { finished(); };
   walk_->assembler.on_line_walked = [this](std::size_t line, std::size_t lines) {
     if (on_progress) on_progress(line, lines);
@@ -76,6 +86,8 @@ PacedProgramStore::Started PacedProgramStore::start(const std::vector<std::strin
   walk_->paced.start();
   return started;
 }
+
+bool PacedProgramStore::storing() const { return walk_->assembler.walking(); }
 
 void PacedProgramStore::finished() {
   calculator_.store_program_list(walk_->codes.take_items());

@@ -1,10 +1,13 @@
 #pragma once
 // The program transfer as the window makes it: the program is emptied, the editor's lines
-// are prepared, and the assembler walks them one line per tick of the face's timers, so the
-// window stays live meanwhile; when the walk has passed the last line all codes become the
-// calculator's program at once and the store reports that it has finished.
+// are prepared, and the assembler walks them on the ticks of the face's timers, each tick
+// taking as many lines as fit in a few milliseconds, so the window stays live meanwhile and a
+// long program is stored in a fraction of a second; when the walk has passed the last line
+// all codes become the calculator's program at once and the store reports that it has
+// finished.
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -19,20 +22,28 @@ namespace mk61x {
 class Assembler;
 enum class WalkStep;
 
-// The assembler's walk paced on two one-shot timers. Each walk step arms the guard timer;
-// a line read disarms it and arms the pace timer, a ":" line arms the pace timer and
-// leaves the guard running, an empty line leaves the walk to the guard. The pace timer's
-// expiry takes the next step, the guard's arms the pace timer; once the walk has passed
-// the last line both are disarmed and the code pass runs, and an expiry after that does
-// nothing. So step 0 runs at once and every later step one pace period after the one
-// before, the guard's period and a pace period after an empty line.
+// The assembler's walk paced on two one-shot timers. Step 0 runs at once; each expiry of
+// the pace timer takes the next steps, as many as the pace allows. The last step of a tick
+// arms the guard timer; a line read disarms it and arms the pace timer, a ":" line arms the
+// pace timer and leaves the guard running, an empty line leaves the walk to the guard, whose
+// expiry arms the pace timer. Once the walk has passed the last line both are disarmed and
+// the code pass runs, and an expiry after that does nothing. With one line a tick, every
+// step comes one pace period after the one before, the guard's period and a pace period
+// after an empty line.
+// How many steps one tick of the walk takes: lines until `most_time` has passed since the
+// tick began, `most_lines` at most, one at least.
+struct WalkPace {
+  std::size_t most_lines = SIZE_MAX;
+  std::chrono::microseconds most_time{4000};
+};
+
 class PacedWalk {
  public:
   static constexpr std::chrono::milliseconds kPacePeriod{12};
   static constexpr std::chrono::milliseconds kGuardPeriod{60};
 
   // Both must outlive the walk.
-  PacedWalk(Assembler& assembler, TimerService& timers);
+  PacedWalk(Assembler& assembler, TimerService& timers, WalkPace pace = {});
 
   // Starts a request of the assembler: step 0 runs before it returns, and with no lines
   // the code pass too. The same two timers serve every request.
@@ -44,6 +55,7 @@ class PacedWalk {
   void guard_expired();
 
   Assembler& assembler_;
+  WalkPace pace_of_ticks_;
   std::unique_ptr<OneShotTimer> pace_;
   std::unique_ptr<OneShotTimer> guard_;
 };
@@ -51,7 +63,7 @@ class PacedWalk {
 class PacedProgramStore {
  public:
   // Both must outlive the store.
-  PacedProgramStore(Calculator& calculator, TimerService& timers);
+  PacedProgramStore(Calculator& calculator, TimerService& timers, WalkPace pace = {});
   ~PacedProgramStore();
 
   struct Started {
@@ -65,6 +77,9 @@ class PacedProgramStore {
   // store has finished by then. A store started during another starts that one over.
   // `unmapped_by_line` as for Calculator::store_program_text.
   Started start(const std::vector<std::string>& editor_lines, std::span<const std::size_t> unmapped_by_line = {});
+
+  // Between start() and the end of the walk, when the new program is the calculator's.
+  bool storing() const;
 
   // The walk has come to line `line` (from 0) of `lines`; one call per line.
   std::function<void(std::size_t line, std::size_t lines)> on_progress;

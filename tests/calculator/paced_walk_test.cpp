@@ -1,6 +1,7 @@
-// The window's walk of the assembler on its two timers, one line per pace period with the
-// guard timer carrying it over empty lines: the same program and the same rewritten lines as
-// the walk at once, and the timing of every step, request after request.
+// The window's walk of the assembler on its two timers, as many lines a tick as its pace
+// allows, with the guard timer carrying it over empty lines: the same program and the same
+// rewritten lines as the walk at once, every line told in order, and the timing of every
+// step, request after request, at one line a tick and at more.
 #include "calculator/paced_program_store.h"
 
 #include <gtest/gtest.h>
@@ -96,7 +97,8 @@ class PacedWalkTest : public ::testing::Test {
   StringList prepared;
   StringList program;
   Assembler assembler{prepared, program};
-  PacedWalk walk{assembler, clock};
+  // One line a tick: every step has a tick of its own.
+  PacedWalk walk{assembler, clock, {.most_lines = 1}};
   int finished = 0;
   std::vector<std::string> announced;
 
@@ -159,6 +161,39 @@ TEST_F(PacedWalkTest, AnEmptyOperandAfterItsLabelDoesNotStallTheWalk) {
   tick(36);
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(program.items(), (std::vector<std::string>{"51", "00", "50"}));
+}
+
+// At speed a tick takes as many lines as its pace allows, each told in order, and the walk
+// gives what one line a tick gives.
+TEST(PacedWalkAtSpeed, ATickTakesTheLinesItsPaceAllows) {
+  ManualClock clock;
+  std::vector<std::string> lines(10, "Cx");
+  lines[4] = "";
+  lines[6] = ":";
+  StringList prepared(lines);
+  StringList program;
+  Assembler assembler(prepared, program);
+  PacedWalk walk(assembler, clock, {.most_lines = 3, .most_time = std::chrono::hours(1)});
+  std::vector<std::size_t> walked;
+  assembler.on_line_walked = [&](std::size_t line, std::size_t count) {
+    EXPECT_EQ(count, 10u);
+    walked.push_back(line);
+  };
+  int finished = 0;
+  assembler.on_finished = [&] { ++finished; };
+  walk.start();
+  EXPECT_EQ(walked, (std::vector<std::size_t>{0}));
+  clock.advance(PacedWalk::kPacePeriod);
+  EXPECT_EQ(walked, (std::vector<std::size_t>{0, 1, 2, 3}));
+  clock.advance(PacedWalk::kPacePeriod);  // the empty line does not end the tick
+  EXPECT_EQ(walked.back(), 6u);
+  clock.advance(PacedWalk::kPacePeriod);
+  EXPECT_EQ(walked.back(), 9u);
+  EXPECT_EQ(finished, 0);
+  clock.advance(PacedWalk::kPacePeriod);
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(walked, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(program.items(), assemble_at_once(lines).program);
 }
 
 // A request that follows one whose last code took an operand that never came starts clean.

@@ -7,7 +7,8 @@
 #   mk61x_<version>_amd64.deb      (component window): the window, its manual page, desktop
 #                                  entry, file type, icons and AppStream metainfo.
 # The window depends on the runner of the same version: the message it gives without a
-# display, its manual page and the examples all send the user to mk61x-cli. dpkg-shlibdeps
+# display, its manual page and the examples all send the user to mk61x-cli; and on Qt's own
+# Russian translations, which its file dialogs and context menus speak. dpkg-shlibdeps
 # (dpkg-dev) works out the libraries each depends on from its own programs, so the runner,
 # which links no Qt, depends on none of Qt's packages.
 set(CPACK_GENERATOR DEB)
@@ -34,7 +35,7 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 set(CPACK_DEBIAN_CLI_PACKAGE_NAME mk61x-cli)
 set(CPACK_DEBIAN_WINDOW_PACKAGE_NAME mk61x)
-set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS "mk61x-cli (= ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS "mk61x-cli (= ${PROJECT_VERSION}), qt6-translations-l10n")
 
 # Each description's first line is the package's synopsis; CPack indents the lines after it
 # and writes an empty one as " .". An empty summary keeps CPack from putting the project's

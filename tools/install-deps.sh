@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages mk61x needs to build, test, fuzz and show its window (its icon
-# rendered by rsvg-convert), and to build and check its own Debian packages (lintian, the
-# desktop entry, the file type, appstreamcli for the AppStream metainfo). Safe to run again: when everything is there it
-# changes nothing; otherwise it updates the package lists first, then installs what is missing.
+# rendered by rsvg-convert, Qt's own Russian texts, a window manager for the scripts that close
+# it as a user does), and to build and check its own Debian packages (lintian, the desktop
+# entry, the file type, appstreamcli for the AppStream metainfo). Safe to run again: when
+# everything is there it changes nothing; otherwise it updates the package lists first, then
+# installs what is missing.
 set -euo pipefail
 
 packages=(
@@ -10,8 +12,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev
   clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libqt6test6 libgl-dev
-  qt6-tools-dev qt6-l10n-tools
-  xvfb xauth imagemagick fonts-liberation xdotool
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  xvfb xauth imagemagick fonts-liberation xdotool openbox
   help2man man-db dpkg-dev lintian desktop-file-utils shared-mime-info appstream librsvg2-bin
   clang-format
 )

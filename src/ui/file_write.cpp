@@ -62,7 +62,9 @@ FileWrite write_in_place(QFile& file, const QByteArray& bytes) {
   return {FileWrite::End::Damaged, reason, put_back_failure};
 }
 
-FileWrite write_file(const QString& file_name, const QByteArray& bytes) {
+namespace {
+
+FileWrite write_bytes(const QString& file_name, const QByteArray& bytes) {
   QSaveFile file(file_name);
   // Unbuffered, a write that fails is seen here. Buffered, a failure of the last flush
   // inside commit() goes unnoticed, and the short temporary file replaces the old one.
@@ -81,12 +83,23 @@ FileWrite write_file(const QString& file_name, const QByteArray& bytes) {
   return {};
 }
 
+}  // namespace
+
+FileWrite write_file(const QString& file_name, const QByteArray& bytes) {
+  const bool was_there = QFileInfo::exists(file_name);
+  FileWrite written = write_bytes(file_name, bytes);
+  written.file_was_there = was_there;
+  return written;
+}
+
 QString write_failure_message(const QString& file_name, const FileWrite& write) {
   const QString name = QDir::toNativeSeparators(file_name);
   const QString reason = system_reason(write.reason);
   switch (write.end) {
     case FileWrite::End::Written: return {};
     case FileWrite::End::NotWritten:
+      if (!write.file_was_there)
+        return file_write::tr("%1: %2.\n\nThe text was not saved; no file was made.").arg(name, reason);
       return file_write::tr("%1: %2.\n\nThe text was not saved; the file is as it was.").arg(name, reason);
     case FileWrite::End::PutBack:
       return file_write::tr("%1: %2.\n\nThe folder takes no new file, so the file was written in place. The writing "

@@ -21,6 +21,7 @@ struct FileWrite {
   End end = End::Written;
   QString reason;            // why the writing failed, in the system's words
   QString put_back_failure;  // why the old bytes could not be put back
+  bool file_was_there = true;  // a file of that name stood there before the write
 };
 
 // The file named `file_name` := `bytes`.

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian packages of the build tree with CPack and checks them: the runner's
 # package, mk61x-cli, depends on no Qt package and its program links no Qt library; the
-# window's, mk61x, depends on the runner of the same version; no file is in both; the
-# unpacked mk61x-cli runs the packaged examples; lintian finds no error in either (its
-# warnings and notes are printed).
+# window's, mk61x, depends on the runner of the same version and on Qt's Russian texts; no
+# file is in both; the unpacked mk61x-cli runs the packaged examples; lintian finds no error
+# in either (its warnings and notes are printed).
 #   debian_package_test.sh BUILD PACKAGE_FOLDER VERSION EXAMPLES_TEST WINDOW_BUILT(0|1)
 set -euo pipefail
 build=$1 folder=$2 version=$3 examples_test=$4 window_built=$5
@@ -54,6 +54,7 @@ MK61X_CLI=$cli_unpacked/usr/bin/mk61x-cli MK61X_EXAMPLES_DIR=$cli_unpacked/usr/s
 if [ "$window_built" = 1 ]; then
   window_depends=$(dpkg-deb --field "$window_deb" Depends)
   grep -qF "mk61x-cli (= $version)" <<<"$window_depends" || fail "mk61x does not depend on mk61x-cli (= $version)"
+  grep -qF "qt6-translations-l10n" <<<"$window_depends" || fail "mk61x does not depend on qt6-translations-l10n"
   # Files of both packages: dpkg would refuse to install the second.
   both=$(comm -12 <(dpkg-deb --fsys-tarfile "$cli_deb" | tar -t | grep -v '/$' | sort) \
                   <(dpkg-deb --fsys-tarfile "$window_deb" | tar -t | grep -v '/$' | sort))

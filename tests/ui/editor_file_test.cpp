@@ -251,7 +251,7 @@ class EditorFileTest : public QObject {
     QFETCH(QString, text);
     QFETCH(QStringList, told);
     QVERIFY(write_bytes(path("nul.61"), bytes));
-    const QString message = load_file_into(editor_, path("nul.61"));
+    const QString message = load_and_wait(editor_, path("nul.61"));
     QCOMPARE(editor_.toPlainText(), text);
     told << QDir::toNativeSeparators(path("nul.61"));
     for (const QString& part : told) QVERIFY2(message.contains(part), qPrintable(message));
@@ -284,13 +284,15 @@ class EditorFileTest : public QObject {
   void a_failed_save_keeps_the_old_file_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("size_limit");
-    QTest::newRow("the disk takes no more") << u("old.61") << 4096;
-    QTest::newRow("a folder") << u("folder") << 0;
-    QTest::newRow("in a missing folder") << u("missing/new.61") << 0;
+    QTest::addColumn<QString>("told");  // what became of the file, where there was one
+    QTest::newRow("the disk takes no more") << u("old.61") << 4096 << u("Текст не сохранён; файл остался прежним.");
+    QTest::newRow("a folder") << u("folder") << 0 << u("Текст не сохранён; файл остался прежним.");
+    QTest::newRow("in a missing folder") << u("missing/new.61") << 0 << u("Текст не сохранён; файл не создан.");
   }
   void a_failed_save_keeps_the_old_file() {
     QFETCH(QString, name);
     QFETCH(int, size_limit);
+    QFETCH(QString, told);
     QVERIFY(write_bytes(path("old.61"), "51\r\n10\r\n"));
     QVERIFY(QDir(folder_.path()).mkpath("folder"));
     const QStringList files_before = QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -301,7 +303,7 @@ class EditorFileTest : public QObject {
       if (size_limit > 0) limit.emplace(size_limit);
       message = save_editor_to(editor_, folder_.filePath(name));
     }
-    QVERIFY2(message.contains(u("Текст не сохранён; файл остался прежним.")), qPrintable(message));
+    QVERIFY2(message.contains(told), qPrintable(message));
     QCOMPARE(read_bytes(path("old.61")), QByteArray("51\r\n10\r\n"));
     QCOMPARE(QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), files_before);  // no leftovers
     QVERIFY(!QFileInfo::exists(path("missing")));

@@ -293,6 +293,14 @@ The text is still in the editor: save it under another name in a folder you can 
 
 Текст по-прежнему в редакторе: сохраните его под другим именем в папку, доступную для записи, например %4.</translation>
     </message>
+    <message>
+        <source>%1: %2.
+
+The text was not saved; no file was made.</source>
+        <translation>%1: %2.
+
+Текст не сохранён; файл не создан.</translation>
+    </message>
 </context>
 <context>
     <name>partly_read_files</name>
@@ -339,6 +347,17 @@ Saving writes the editor&apos;s text over the whole file, and those %3 bytes wil
     <message>
         <source>Breakpoint: a run stops before this step (F9 removes it)</source>
         <translation>Точка останова: счёт останавливается перед этим шагом (F9 снимает её)</translation>
+    </message>
+</context>
+<context>
+    <name>window_caption_texts</name>
+    <message>
+        <source>mk61x[*] — MK-61 programmable calculator, version %1, %2</source>
+        <translation>mk61x[*] — программируемый калькулятор МК-61, версия %1, %2</translation>
+    </message>
+    <message>
+        <source>%1[*] — mk61x, MK-61 programmable calculator, version %2, %3</source>
+        <translation>%1[*] — mk61x, программируемый калькулятор МК-61, версия %2, %3</translation>
     </message>
 </context>
 </TS>

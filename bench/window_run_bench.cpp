@@ -7,17 +7,22 @@
 //   mk61x-window-bench --load FILE     loads FILE into the program editor as the load button
 //                                      does and starts storing it, for a measure of the window's
 //                                      peak memory on it (mk61x-peak-memory runs it so)
-//   mk61x-window-bench --load-registers FILE   the same with the register editor, stored at once
+//   mk61x-window-bench --load-registers FILE   the same with the register editor
+//   mk61x-window-bench --time-store FILE       the time a store of the program file FILE takes,
+//                                      from the click until its listing has come
 // Both print whether the file loaded and the longest time the window's event loop went
 // without answering, in ms, while it loaded the file and while it stored it (the store of a
 // program is followed for a second; it goes on on the window's timers).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryFile>
+#include <QTextBlock>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -30,6 +35,7 @@
 #include "ui/main_window.h"
 #include "ui/main_window_controls.h"
 #include "ui/run_control.h"
+#include "ui/sizing_label.h"
 #include "ui/window_face.h"
 #include "calculator/calculator.h"
 #include "ui/calculator_view.h"
@@ -76,8 +82,29 @@ void run_event_loop(int ms, const std::function<void()>& action = {}) {
   loop.exec();
 }
 
+// Runs the event loop, the posted `action` first, until `done` holds (looked at every
+// millisecond), for `most_ms` at most; the time it took, in ms.
+double run_until(const std::function<bool()>& done, int most_ms, const std::function<void()>& action = {}) {
+  QElapsedTimer clock;
+  clock.start();
+  QEventLoop loop;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    if (done() || clock.elapsed() >= most_ms) loop.quit();
+  });
+  look.start(1);
+  if (action) QTimer::singleShot(0, &loop, action);
+  loop.exec();
+  return static_cast<double>(clock.nsecsElapsed()) * 1e-6;
+}
+
+// Whether an editor has taken its whole text: a text going in by pieces makes it read-only
+// until the last piece is in.
+bool editor_idle(const QPlainTextEdit& editor) { return !editor.isReadOnly(); }
+
 // Loads `file` into the program or the register editor as its load button does, then stores
-// it; prints whether it loaded and the longest event-loop gaps of the two.
+// it; prints whether it loaded and the longest event-loop gaps of the two. Each is followed
+// to its end (a program store for 30 s at most, on the window's timers), then for 100 ms more.
 int load_and_store(const QString& file, bool registers) {
   mk61x::Calculator calculator;
   mk61x::ui::WindowFace session(calculator);
@@ -92,12 +119,36 @@ int load_and_store(const QString& file, bool registers) {
   // A file refused leaves the editor as it was.
   const QString not_loaded = QStringLiteral("(not loaded)");
   editor.setPlainText(not_loaded);
-  run_event_loop(100, [&] { mk61x::ui::load_file_into(editor, file); });
+  bool done = false;
+  run_until([&] { return done; }, 60'000,
+            [&] { mk61x::ui::load_file_into(editor, file, [&](const mk61x::ui::EditorLoad&) { done = true; }); });
+  run_event_loop(100);
   const double load_gap = gaps.take_longest();
-  run_event_loop(registers ? 100 : 1000,
-                 [&] { (registers ? controls.store_registers_button : controls.store_program_button)->click(); });
+  const bool loaded = editor.document()->firstBlock().text() != not_loaded;
+  run_until([&] { return !session.transfers().storing() && editor_idle(*controls.register_editor); }, 30'000,
+            [&] { (registers ? controls.store_registers_button : controls.store_program_button)->click(); });
+  run_event_loop(100);
   const double store_gap = gaps.take_longest();
-  std::printf("%s %.1f %.1f\n", editor.toPlainText() == not_loaded ? "refused" : "loaded", load_gap, store_gap);
+  std::printf("%s %.1f %.1f\n", loaded ? "loaded" : "refused", load_gap, store_gap);
+  return 0;
+}
+
+// Puts the program file `file` (UTF-8) into the program editor and stores it; prints the time
+// from the click until the listing has come, in ms. Only the window's controls are asked, so
+// the same driver times a build of any age.
+int time_program_store(const QString& file) {
+  mk61x::Calculator calculator;
+  mk61x::ui::WindowFace session(calculator);
+  session.show();
+  const mk61x::ui::MainWindowControls& controls = session.window().controls();
+  QFile text(file);
+  if (!text.open(QIODevice::ReadOnly)) return 1;
+  controls.program_editor->setPlainText(QString::fromUtf8(text.readAll()));
+  run_event_loop(100);
+  const double ms = run_until(
+      [&] { return controls.banner_label->text().isEmpty() && controls.listing_box->count() > 0; }, 600'000,
+      [&] { controls.store_program_button->click(); });
+  std::printf("%.1f ms, %d listing lines\n", ms, controls.listing_box->count());
   return 0;
 }
 
@@ -139,6 +190,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   if (argc == 3 && (std::string_view(argv[1]) == "--load" || std::string_view(argv[1]) == "--load-registers"))
     return load_and_store(QString::fromLocal8Bit(argv[2]), std::string_view(argv[1]) == "--load-registers");
+  if (argc == 3 && std::string_view(argv[1]) == "--time-store") return time_program_store(QString::fromLocal8Bit(argv[2]));
   if (argc < 2) {
     std::fprintf(stderr, "usage: mk61x-window-bench PATH-TO-mk61x-cli [ROUNDS] [PASSES]\n");
     return 2;

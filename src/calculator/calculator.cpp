@@ -191,12 +191,6 @@ void for_each_register_line(const std::vector<std::string>& registers, const Reg
                                  line);
 }
 
-std::vector<std::string> Calculator::register_view(const RegisterViewOptions& options) const {
-  std::vector<std::string> lines;
-  for_each_register_line(register_list(), options, [&lines](const std::string& line) { lines.push_back(line); });
-  return lines;
-}
-
 std::optional<double> Calculator::last_output() const {
   const std::lock_guard lock(core_->lists);
   return core_->last_output;

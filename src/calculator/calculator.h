@@ -15,6 +15,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculator/run_request.h"
@@ -47,6 +48,8 @@ struct RegisterViewOptions {
 // one after another.
 void for_each_register_line(const std::vector<std::string>& registers, const RegisterViewOptions& options,
                             const std::function<void(const std::string&)>& line);
+// One line of the register view: register `number` holding `value`.
+std::string register_view_line(std::size_t number, std::string_view value, const RegisterViewOptions& options);
 
 class Calculator final {
  public:
@@ -98,10 +101,12 @@ class Calculator final {
   void store_register_list(std::vector<std::string> items);
   void clear_registers();
   std::vector<std::string> register_list() const;
+  // One item of the register list, for a face that shows a long list piece by piece; nothing
+  // past its end.
+  std::optional<std::string> register_item(std::size_t index) const;
+  std::size_t register_list_size() const;
   // Set by register loading and again by the write-back of each run.
   std::int32_t register_count() const;
-  // The register view: one line «name:  value» per item of the register list.
-  std::vector<std::string> register_view(const RegisterViewOptions& options) const;
 
   // One press of С/П: the start values are selected from the request's boxes, the
   // program runs to its end (or to the budget, or an interrupt), and the registers are

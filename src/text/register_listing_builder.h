@@ -30,6 +30,9 @@ struct RegisterListingOptions {
   bool trimmed = false;
 };
 
+// The line of register `number` holding `value`: «name:  value».
+std::string register_line(std::size_t number, std::string_view value, const RegisterListingOptions& options);
+
 class RegisterListingBuilder {
  public:
   // Sent once per register with its name, after its line has been appended.

@@ -11,8 +11,10 @@
 #include "calculator/value_texts.h"
 #include "ui/core_texts.h"
 #include "ui/hiOrvEdit.h"
+#include "ui/listing_fill.h"
 #include "ui/listing_marks.h"
 #include "ui/main_window.h"
+#include "ui/paced_editor.h"
 #include "ui/qt_text.h"
 #include "ui/sizing_label.h"
 #include "ui/stack_panel.h"
@@ -42,7 +44,8 @@ CalculatorView::CalculatorView(Calculator& calculator, MainWindow& window)
     : QObject(&window),
       calculator_(calculator),
       window_(window),
-      listing_marks_(new ListingMarks(*window.controls().listing_box)) {
+      listing_marks_(new ListingMarks(*window.controls().listing_box)),
+      listing_fill_(new ListingFill(*window.controls().listing_box)) {
   const MainWindowControls& c = controls();
   // The failing step stays marked while "Error" blinks, and no longer.
   connect(this, &CalculatorView::error_blinker_stop_requested, this, &CalculatorView::clear_error_mark);
@@ -117,6 +120,7 @@ void CalculatorView::clear_error_mark() {
 }
 
 void CalculatorView::refresh_listing() {
+  listing_fill_->stop();
   controls().listing_box->clear();
   emit error_blinker_stop_requested();
   build_listing();
@@ -127,30 +131,29 @@ void CalculatorView::build_listing() {
   const ListingColumns columns{.numbers = c.numbers_check->isChecked(),
                                .mnemonics = c.mnemonics_check->isChecked(),
                                .codes = c.codes_check->isChecked()};
-  const Calculator::Listing listing = calculator_.listing(columns);
-  for (const std::string& line : listing.lines) c.listing_box->addItem(to_qstring(line));
-  // The status label counts the steps listed, those without a line too.
-  if (listing.steps > 0) c.status_label->set_text(QString::number(listing.steps));
-  listing_marks_->apply();
-  select_listing_line(step_of_text(to_cp1251(c.step_box->text())));
-  c.banner_label->set_text({});
+  Calculator::Listing listing = calculator_.listing(columns);
+  // The lines go in by pieces; the rest once the last is in.
+  listing_fill_->fill(std::move(listing.lines), [this, steps = listing.steps] {
+    const MainWindowControls& c = controls();
+    // The status label counts the steps listed, those without a line too.
+    if (steps > 0) c.status_label->set_text(QString::number(steps));
+    listing_marks_->apply();
+    select_listing_line(step_of_text(to_cp1251(c.step_box->text())));
+    c.banner_label->set_text({});
+  });
 }
 
 void CalculatorView::refresh_register_view() {
   const MainWindowControls& c = controls();
   // Each value is shown without the blanks around it, as the register store reads it back:
-  // a register file saved from the view stores and lists again as the same lines.
-  const std::vector<std::string> view =
-      calculator_.register_view({.normalised = !c.sci_check->isChecked(), .trimmed = true});
-  // The lines are put into the editor at once: the same text, one layout. The label names
-  // the last register listed.
-  QString lines;
-  for (const std::string& line : view) {
-    lines += to_qstring(line);
-    lines += u'\n';
-  }
-  c.register_editor->setPlainText(lines);
-  c.last_register_label->set_text(view.empty() ? QStringLiteral("-") : to_qstring(register_name_of(view.size() - 1)));
+  // a register file saved from the view stores and lists again as the same lines. The lines
+  // go in by pieces, each made as it goes in; the label names the last register listed.
+  const RegisterViewOptions options{.normalised = !c.sci_check->isChecked(), .trimmed = true};
+  const std::size_t count = calculator_.register_list_size();
+  PacedEditor::of(*c.register_editor).fill(count, [this, options](std::size_t i) {
+    return to_qstring(register_view_line(i, calculator_.register_item(i).value_or(std::string()), options));
+  });
+  c.last_register_label->set_text(count == 0 ? QStringLiteral("-") : to_qstring(register_name_of(count - 1)));
   c.register_count_label->set_text(QString::number(calculator_.register_count()));
 }
 

@@ -12,6 +12,7 @@
 
 namespace mk61x::ui {
 
+class ListingFill;
 class ListingMarks;
 class MainWindow;
 struct MainWindowControls;
@@ -24,7 +25,9 @@ class CalculatorView : public QObject {
 
   // Empties the listing box, stops the error blinker, then lists the program anew.
   void refresh_listing();
-  // The listing alone, into whatever the listing box holds (at start-up it is empty).
+  // The listing alone, into whatever the listing box holds (at start-up it is empty), by
+  // pieces (listing_fill.h); the step count, the marks, the selected line and the banner once
+  // it is all in.
   void build_listing();
   // Rebuilds the register editor from the calculator's register list.
   void refresh_register_view();
@@ -56,6 +59,7 @@ class CalculatorView : public QObject {
   Calculator& calculator_;
   MainWindow& window_;
   ListingMarks* listing_marks_;
+  ListingFill* listing_fill_;
 };
 
 }  // namespace mk61x::ui

@@ -60,6 +60,9 @@ QWidget* make_list_box(QWidget* parent) {
   auto* box = new QListWidget(parent);
   box->setSelectionMode(QAbstractItemView::SingleSelection);
   box->setSortingEnabled(false);
+  // Every line is one line of the same font: a listing of 200000 steps is laid out by one
+  // line's height, not line by line, whenever a line is selected.
+  box->setUniformItemSizes(true);
   box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return box;

@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFutureWatcher>
 #include <QPlainTextEdit>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "ui/core_texts.h"
 #include "ui/editor_lines.h"
 #include "ui/file_write.h"
+#include "ui/paced_editor.h"
 #include "ui/partly_read_files.h"
 #include "ui/qt_text.h"
 #include "ui/regular_file.h"
@@ -47,35 +51,61 @@ QString loaded_message(const QString& file_name, const FileLines& text) {
   return told.join(QStringLiteral("\n\n"));
 }
 
-}  // namespace
-
-QString load_file_into(QPlainTextEdit& editor, const QString& file_name, PartlyReadFiles* partly_read) {
-  const RegularFileRead read = read_regular_file(file_name);
-  const FileRead& result = read.result;
+// The editor takes what was read: its lines, and then `done` hears of it; or nothing, and
+// `done` hears why at once.
+void take_file(QPlainTextEdit& editor, const QString& file_name, RegularFileRead read, PartlyReadFiles* partly_read,
+               const std::function<void(const EditorLoad&)>& done) {
+  FileRead& result = read.result;
   if (!result.ok) {
-    return editor_file::tr("%1: %2.\n\nNothing was loaded; the editor is as it was.")
-        .arg(shown_name(file_name), core_text(result.error));
+    PacedEditor::of(editor).release();
+    done({false, editor_file::tr("%1: %2.\n\nNothing was loaded; the editor is as it was.")
+                     .arg(shown_name(file_name), core_text(result.error))});
+    return;
   }
   // An editor line is laid out whole: a line of many thousand characters costs the window
   // far more than the file, and no program or register line comes near the limit.
   const auto longest = std::find_if(result.text.lines.begin(), result.text.lines.end(),
                                     [](const std::string& line) { return line.size() > kLongestEditorLine; });
   if (longest != result.text.lines.end()) {
-    return editor_file::tr("%1: line %2 has more than %3 characters: the editor cannot show it.\n\nNothing was "
-                           "loaded; the editor is as it was.")
-        .arg(shown_name(file_name))
-        .arg(longest - result.text.lines.begin() + 1)
-        .arg(kLongestEditorLine);
+    PacedEditor::of(editor).release();
+    done({false, editor_file::tr("%1: line %2 has more than %3 characters: the editor cannot show it.\n\nNothing "
+                                 "was loaded; the editor is as it was.")
+                     .arg(shown_name(file_name))
+                     .arg(longest - result.text.lines.begin() + 1)
+                     .arg(kLongestEditorLine)});
+    return;
   }
-  QStringList lines;
-  lines.reserve(static_cast<qsizetype>(result.text.lines.size()));
-  for (const std::string& line : result.text.lines) lines << to_qstring(line);
-  set_editor_lines(editor, lines);
   if (partly_read != nullptr) partly_read->read(read.identity, result.text.nul);
-  return loaded_message(file_name, result.text);
+  const EditorLoad loaded{true, loaded_message(file_name, result.text)};
+  // The lines become the editor's one piece after another; each is converted as it goes in.
+  auto lines = std::make_shared<const std::vector<std::string>>(std::move(result.text.lines));
+  PacedEditor& paced = PacedEditor::of(editor);
+  auto* once = new QObject(&paced);
+  QObject::connect(&paced, &PacedEditor::filled, once, [once, loaded, done] {
+    delete once;
+    done(loaded);
+  });
+  paced.fill(lines->size(), [lines](std::size_t i) { return to_qstring((*lines)[i]); });
 }
 
-QString save_editor_to(const QPlainTextEdit& editor, const QString& file_name) {
+}  // namespace
+
+void load_file_into(QPlainTextEdit& editor, const QString& file_name, std::function<void(const EditorLoad&)> done,
+                    PartlyReadFiles* partly_read) {
+  PacedEditor& paced = PacedEditor::of(editor);
+  paced.reserve();
+  // A file of 16 MB takes longer to read and split into lines than the window may go without
+  // answering.
+  auto* reading = new QFutureWatcher<RegularFileRead>(&paced);
+  QObject::connect(reading, &QFutureWatcherBase::finished, &paced,
+                   [&editor, reading, file_name, partly_read, done = std::move(done)] {
+                     reading->deleteLater();
+                     take_file(editor, file_name, reading->result(), partly_read, done);
+                   });
+  reading->setFuture(QtConcurrent::run(read_regular_file, file_name));
+}
+
+QString save_editor_to(const QPlainTextEdit& editor, const QString& file_name, bool* saved) {
   std::vector<std::string> lines;
   std::size_t unmapped = 0;
   for (const QString& line : lines_to_save(editor_lines(editor))) {
@@ -84,6 +114,7 @@ QString save_editor_to(const QPlainTextEdit& editor, const QString& file_name) {
     lines.push_back(std::move(encoded.text));
   }
   const FileWrite written = write_file(file_name, QByteArray::fromStdString(encode_file_lines(lines)));
+  if (saved != nullptr) *saved = written.end == FileWrite::End::Written;
   if (written.end != FileWrite::End::Written) return write_failure_message(file_name, written);
   if (unmapped == 0) return {};
   return editor_file::tr("%1: %n character(s) that Windows-1251 cannot hold were saved as \"\u00A4\".", nullptr,

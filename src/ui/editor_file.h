@@ -7,6 +7,7 @@
 // Both return what the user should be told, in the window's language, or the empty text
 // when all went well.
 #include <QString>
+#include <functional>
 
 class QPlainTextEdit;
 
@@ -14,13 +15,23 @@ namespace mk61x::ui {
 
 class PartlyReadFiles;
 
-// The editor's text := the file's lines, each followed by a line end. A file that cannot
-// be read leaves the editor as it was. A NUL that ends the text before the end of the file
-// is told; `partly_read`, when given, learns whether the file was read whole.
-QString load_file_into(QPlainTextEdit& editor, const QString& file_name, PartlyReadFiles* partly_read = nullptr);
+// How a load ended: whether the editor took the file's text, and what the user should be
+// told (empty when all went well).
+struct EditorLoad {
+  bool loaded = false;
+  QString message;
+};
+
+// The editor's text := the file's lines, each followed by a line end. The file is read on a
+// worker thread and its lines go in by pieces (paced_editor.h), the editor busy meanwhile;
+// `done` hears how it ended once the last line is in, or once the file is refused, which
+// leaves the editor as it was. A NUL that ends the text before the end of the file is told;
+// `partly_read`, when given, learns whether the file was read whole.
+void load_file_into(QPlainTextEdit& editor, const QString& file_name, std::function<void(const EditorLoad&)> done,
+                    PartlyReadFiles* partly_read = nullptr);
 
 // Writes the editor's lines, without the empty line of a final line break. A failed save
-// leaves the old file as it was.
-QString save_editor_to(const QPlainTextEdit& editor, const QString& file_name);
+// leaves the old file as it was. `saved`, when given, learns whether the file now holds them.
+QString save_editor_to(const QPlainTextEdit& editor, const QString& file_name, bool* saved = nullptr);
 
 }  // namespace mk61x::ui

@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTextCursor>
 
 namespace mk61x::ui {
 
@@ -13,12 +14,14 @@ QStringList editor_lines(const QPlainTextEdit& editor) {
   return text.isEmpty() ? QStringList() : text.split(kLineBreak);
 }
 
-void set_editor_lines(QPlainTextEdit& editor, const QStringList& lines) {
-  if (lines.isEmpty()) {
-    editor.clear();
-    return;
-  }
-  editor.setPlainText(lines.join(u'\n') + u'\n');
+void replace_lines_undoably(QPlainTextEdit& editor, const QStringList& lines) {
+  QTextCursor all(editor.document());
+  all.beginEditBlock();
+  all.select(QTextCursor::Document);
+  all.removeSelectedText();
+  if (!lines.isEmpty()) all.insertText(lines.join(u'\n') + u'\n');
+  all.endEditBlock();
+  editor.moveCursor(QTextCursor::Start);
 }
 
 QStringList lines_to_save(QStringList lines) {

@@ -10,8 +10,9 @@ namespace mk61x::ui {
 
 QStringList editor_lines(const QPlainTextEdit& editor);
 
-// The editor's text := the lines, each followed by a line end. No lines empty the editor.
-void set_editor_lines(QPlainTextEdit& editor, const QStringList& lines);
+// The editor's text := the lines, each followed by a line end (no lines empty the editor),
+// as one step that Undo takes back.
+void replace_lines_undoably(QPlainTextEdit& editor, const QStringList& lines);
 
 // The lines a save writes: the empty last line that a final line break makes is that line
 // break's, not a line of its own, so a loaded file saves back as it was.

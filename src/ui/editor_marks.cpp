@@ -7,6 +7,7 @@
 #include <QToolTip>
 
 #include "ui/core_texts.h"
+#include "ui/paced_editor.h"
 
 namespace mk61x::ui {
 namespace {
@@ -25,16 +26,40 @@ QTextEdit::ExtraSelection underlined(const QTextCursor& line) {
 
 }  // namespace
 
-EditorMarks::EditorMarks(QPlainTextEdit& editor, std::vector<QWidget*> count_shown_on)
-    : QObject(&editor), editor_(editor), viewport_(editor.viewport()), count_shown_on_(std::move(count_shown_on)) {
+EditorMarks::EditorMarks(QPlainTextEdit& editor, std::vector<QWidget*> count_shown_on, WhenReplaced when_replaced)
+    : QObject(&editor),
+      editor_(editor),
+      viewport_(editor.viewport()),
+      count_shown_on_(std::move(count_shown_on)),
+      when_replaced_(when_replaced) {
   viewport_->installEventFilter(this);
+  PacedEditor& paced = PacedEditor::of(editor);
+  connect(&paced, &PacedEditor::fill_started, this, [this] {
+    take_off();
+    if (when_replaced_ == WhenReplaced::Drop) show({});
+  });
+  connect(&paced, &PacedEditor::filled, this, &EditorMarks::put_on);
 }
 
 void EditorMarks::show(const std::vector<Warning>& warnings) {
-  marks_.clear();
+  warnings_ = warnings;
   count_ = static_cast<int>(warnings.size());
+  put_on();
+  const QString counted = count_ == 0 ? QString() : editor_marks::tr("Warnings: %n (the lines are underlined in the editor)", nullptr, count_);
+  for (QWidget* widget : count_shown_on_) widget->setToolTip(counted);
+}
+
+void EditorMarks::take_off() {
+  marks_.clear();
+  editor_.setExtraSelections({});
+}
+
+void EditorMarks::put_on() {
+  marks_.clear();
+  // A text going in is marked once it is all in.
+  if (PacedEditor::of(editor_).filling()) return;
   QTextDocument* document = editor_.document();
-  for (const Warning& warning : warnings) {
+  for (const Warning& warning : warnings_) {
     const QTextBlock block = document->findBlockByNumber(static_cast<int>(warning.line) - 1);
     if (!block.isValid()) continue;
     const QString text = warning_text(warning);
@@ -49,8 +74,6 @@ void EditorMarks::show(const std::vector<Warning>& warnings) {
   QList<QTextEdit::ExtraSelection> selections;
   for (const Mark& mark : marks_) selections << underlined(mark.line);
   editor_.setExtraSelections(selections);
-  const QString counted = count_ == 0 ? QString() : editor_marks::tr("Warnings: %n (the lines are underlined in the editor)", nullptr, count_);
-  for (QWidget* widget : count_shown_on_) widget->setToolTip(counted);
 }
 
 QString EditorMarks::tool_tip_at(int position) const {

@@ -1,9 +1,11 @@
 #pragma once
-// The text check's warnings in the program editor: each warned line is underlined with a
-// wavy line (the text itself stays as typed, so saving, copying and the fetch button carry
-// plain lines), its warnings show as a tool tip when the mouse rests on it, and the number
-// of warnings shows as the tool tip of the editor's caption and of the step count. The
-// marks move with the text as the user edits it, until the next store.
+// The checks' warnings in an editor: each warned line is underlined with a wavy line (the
+// text itself stays as typed, so saving, copying and the fetch button carry plain lines), its
+// warnings show as a tool tip when the mouse rests on it, and the number of warnings shows as
+// the tool tip of the widgets named (the program editor's caption and step count). The marks
+// move with the text as the user edits it, until the next store. When the whole text is
+// replaced (paced_editor.h), the marks of a text that is rebuilt line for line (the register
+// view) come back on the same lines once it is in; those of any other go with it.
 #include <QObject>
 #include <QTextCursor>
 #include <vector>
@@ -18,8 +20,11 @@ namespace mk61x::ui {
 class EditorMarks : public QObject {
   Q_OBJECT
  public:
+  enum class WhenReplaced { Drop, KeepByLine };
+
   // `count_shown_on` get the count as their tool tip.
-  EditorMarks(QPlainTextEdit& editor, std::vector<QWidget*> count_shown_on);
+  EditorMarks(QPlainTextEdit& editor, std::vector<QWidget*> count_shown_on,
+              WhenReplaced when_replaced = WhenReplaced::Drop);
 
   // Replaces the marks: line n of the warnings is line n of the editor's text, counted from 1.
   void show(const std::vector<Warning>& warnings);
@@ -37,9 +42,17 @@ class EditorMarks : public QObject {
     QString text;      // its warnings, one a line
   };
 
+  // The marks on the lines of the text now in the editor.
+  void put_on();
+  // No cursor is kept in the text while it is replaced: each would be moved at every line
+  // that goes in.
+  void take_off();
+
   QPlainTextEdit& editor_;
   QWidget* viewport_;
   std::vector<QWidget*> count_shown_on_;
+  WhenReplaced when_replaced_;
+  std::vector<Warning> warnings_;
   std::vector<Mark> marks_;
   int count_ = 0;
 };

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QCoreApplication>
@@ -17,7 +18,9 @@
 #include "ui/editor_marks.h"
 #include "ui/error_blinker.h"
 #include "ui/hiOrvEdit.h"
+#include "ui/listing_marks.h"
 #include "ui/main_window.h"
+#include "ui/paced_editor.h"
 #include "ui/qt_text.h"
 #include "ui/qt_timer_service.h"
 #include "ui/sizing_label.h"
@@ -32,13 +35,6 @@ struct engine_transfers {
   Q_DECLARE_TR_FUNCTIONS(engine_transfers)
 };
 
-std::vector<std::string> cp1251_lines(const QStringList& lines) {
-  std::vector<std::string> converted;
-  converted.reserve(static_cast<std::size_t>(lines.size()));
-  for (const QString& line : lines) converted.push_back(to_cp1251(line));
-  return converted;
-}
-
 }  // namespace
 
 EngineTransfers::EngineTransfers(Calculator& calculator, MainWindow& window, CalculatorView& view,
@@ -52,17 +48,23 @@ EngineTransfers::EngineTransfers(Calculator& calculator, MainWindow& window, Cal
       program_store_(std::make_unique<PacedProgramStore>(calculator, *timers_)),
       marks_(new EditorMarks(*window.controls().program_editor,
                              {window.controls().editor_title_label, window.controls().status_label})),
+      register_marks_(new EditorMarks(*window.controls().register_editor, {window.controls().register_count_label},
+                                      EditorMarks::WhenReplaced::KeepByLine)),
       reporter_([this](const QString& text) { QMessageBox::warning(&window_, task_bar_title(), text); }) {
   const MainWindowControls& c = window.controls();
   connect(c.store_program_button, &QPushButton::clicked, this, &EngineTransfers::store_program);
   connect(c.fetch_program_button, &QToolButton::clicked, this, &EngineTransfers::fetch_program);
-  connect(c.store_registers_button, &QPushButton::clicked, this, &EngineTransfers::store_registers);
+  connect(c.store_registers_button, &QPushButton::clicked, this, [this] { store_registers(); });
   connect(c.clear_registers_button, &QPushButton::clicked, this, &EngineTransfers::clear_registers);
   connect(c.clear_all_button, &QPushButton::clicked, this, &EngineTransfers::clear_all);
   program_store_->on_progress = [this](std::size_t line, std::size_t lines) { view_.show_store_progress(line, lines); };
   program_store_->on_finished = [this] {
     view_.end_store_progress();
+    // Breakpoints belong to the program they were set on.
+    if (calculator_.program_list() != codes_before_) view_.listing_marks().clear_breakpoints();
+    codes_before_.clear();
     view_.refresh_listing();
+    store_ended();
   };
 }
 
@@ -81,37 +83,64 @@ void EngineTransfers::store_program() {
   // that works would look failed.
   blinker_.stop();
   c.banner_label->set_text(wait_banner());
+  ++stores_;
   // Line by line, so that the check knows where characters without a Windows-1251 form stand.
-  std::vector<std::string> lines;
-  std::vector<std::size_t> unmapped;
-  for (const QString& line : editor_lines(*c.program_editor)) {
-    unicode::Cp1251Text encoded = encode_cp1251(line);
-    lines.push_back(std::move(encoded.text));
-    unmapped.push_back(encoded.unmapped);
-  }
-  const PacedProgramStore::Started started = program_store_->start(std::move(lines), unmapped);
-  marks_->show(started.warnings);
-  // With no lines the assembler has finished already, and the listing is done.
-  c.status_label->set_text(started.prepared_lines > 1 ? busy_status() : no_status());
-  if (!started.stored) {
-    reporter_(engine_transfers::tr("The program text makes more than %1 steps: more than a program of this calculator "
-                                   "can use. Nothing was stored.")
-                  .arg(Calculator::kMostPreparedLines));
-  }
+  PacedEditor::of(*c.program_editor).read([this](EditorText text) {
+    const MainWindowControls& c = window_.controls();
+    if (!program_store_->storing()) codes_before_ = calculator_.program_list();
+    // A store that starts over another ends it: only the last one is waited for.
+    if (program_store_->storing()) --stores_;
+    const PacedProgramStore::Started started = program_store_->start(text.lines, text.unmapped_by_line);
+    marks_->show(started.warnings);
+    // With no lines the assembler has finished already, and the listing is done.
+    c.status_label->set_text(started.prepared_lines > 1 ? busy_status() : no_status());
+    if (!started.stored) {
+      reporter_(engine_transfers::tr("The program text makes more than %1 steps: more than a program of this "
+                                     "calculator can use. Nothing was stored.")
+                    .arg(Calculator::kMostPreparedLines));
+    }
+  });
 }
 
 void EngineTransfers::fetch_program() {
   const QListWidget& listing = *window_.controls().listing_box;
   QStringList lines;
   for (int i = 0; i < listing.count(); ++i) lines << listing.item(i)->text();
-  set_editor_lines(*window_.controls().program_editor, lines);
+  replace_lines_undoably(*window_.controls().program_editor, lines);
 }
 
 // The register number of a value is its line's place in the editor; the name before the
 // colon is not read.
-void EngineTransfers::store_registers() {
-  calculator_.store_registers(cp1251_lines(editor_lines(*window_.controls().register_editor)));
-  view_.refresh_register_view();
+void EngineTransfers::store_registers(std::function<void()> then) {
+  ++stores_;
+  PacedEditor::of(*window_.controls().register_editor).read([this, then = std::move(then)](EditorText text) {
+    const std::vector<Warning> warnings = calculator_.store_registers(std::move(text.lines), text.unmapped_by_line);
+    view_.refresh_register_view();
+    register_marks_->show(warnings);  // on the lines of the view, once it is in
+    if (then) then();
+    store_ended();
+  });
+}
+
+bool EngineTransfers::storing() const { return stores_ > 0; }
+
+void EngineTransfers::when_stored(std::function<void()> then) {
+  if (!storing()) {
+    then();
+    return;
+  }
+  after_stores_.push_back(std::move(then));
+}
+
+void EngineTransfers::store_ended() {
+  if (--stores_ > 0) return;
+  stores_ = 0;
+  for (std::function<void()>& then : std::exchange(after_stores_, {})) then();
+}
+
+bool EngineTransfers::registers_edited() const {
+  QPlainTextEdit& editor = *window_.controls().register_editor;
+  return !PacedEditor::of(editor).filling() && editor.document()->isModified();
 }
 
 void EngineTransfers::clear_registers() {
@@ -123,7 +152,7 @@ void EngineTransfers::clear_registers() {
 void EngineTransfers::clear_all() {
   clear_registers();
   const MainWindowControls& c = window_.controls();
-  c.register_editor->clear();
+  PacedEditor::of(*c.register_editor).fill(0, {});  // a register view going in ends too
   c.last_register_label->set_text(QStringLiteral("-"));
   c.stack_panel->set_all_silently({});
   c.input_box->set_text(QStringLiteral("0"));

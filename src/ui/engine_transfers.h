@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "calculator/calculator.h"
 
@@ -32,9 +34,14 @@ class EngineTransfers : public QObject {
   ~EngineTransfers() override;
 
   // A program store also checks the text: its warnings are marked in the program editor.
+  // The editor's lines are read by pieces first (paced_editor.h), then walked at speed; a
+  // program whose codes differ from the one before loses its breakpoints.
   void store_program();
+  // The listing into the program editor, as one step that Undo takes back.
   void fetch_program();
-  void store_registers();
+  // The register lines are read by pieces, checked (their warnings marked in the register
+  // editor) and stored; `then`, when given, once they are the calculator's.
+  void store_registers(std::function<void()> then = {});
   // "Cx" beside the register editor: the register list and the stack boxes emptied.
   void clear_registers();
   // The clear-all button: that, the register editor, the input field and the Output label.
@@ -44,6 +51,14 @@ class EngineTransfers : public QObject {
   // window); replaceable, so that tests open no message box.
   void set_reporter(Reporter reporter) { reporter_ = std::move(reporter); }
   const EditorMarks& marks() const { return *marks_; }
+  const EditorMarks& register_marks() const { return *register_marks_; }
+
+  // Whether a store goes on: its text being read, or a program's walk.
+  bool storing() const;
+  // Calls `then` once no store goes on: at once when none does.
+  void when_stored(std::function<void()> then);
+  // Whether the register editor holds text typed since its last store or refresh.
+  bool registers_edited() const;
 
  private:
   Calculator& calculator_;
@@ -52,8 +67,14 @@ class EngineTransfers : public QObject {
   ErrorBlinker& blinker_;
   std::unique_ptr<QtTimerService> timers_;
   std::unique_ptr<PacedProgramStore> program_store_;
+  void store_ended();
+
   EditorMarks* marks_;
+  EditorMarks* register_marks_;
   Reporter reporter_;
+  int stores_ = 0;  // stores begun and not yet ended
+  std::vector<std::function<void()>> after_stores_;
+  std::vector<std::string> codes_before_;  // the program a store replaces
 };
 
 }  // namespace mk61x::ui

@@ -49,11 +49,27 @@ void FileButtons::press(Entry& entry) {
 
 void FileButtons::confirmed(Entry& entry, const QString& file_name) {
   *entry.last_name = file_name;
+  QPlainTextEdit* editor = entry.editor;
   if (entry.action == Action::Load) {
-    report(load_file_into(*entry.editor, file_name, &partly_read_));
+    ++loads_;
+    load_file_into(
+        *editor, file_name,
+        [this, editor, file_name](const EditorLoad& load) {
+          --loads_;
+          if (load.loaded) emit editor_file_named(editor, file_name);
+          report(load.message);
+        },
+        &partly_read_);
   } else if (partly_read_.may_save_over(file_name, save_asker_)) {
-    report(save_editor_to(*entry.editor, file_name));
+    bool saved = false;
+    report(save_editor_to(*editor, file_name, &saved));
+    if (saved) emit editor_file_named(editor, file_name);
   }
+}
+
+void FileButtons::set_last_file_names(const QString& program, const QString& registers) {
+  last_program_file_name_ = program;
+  last_register_file_name_ = registers;
 }
 
 void FileButtons::report(const QString& text) const {

@@ -37,6 +37,9 @@ class FileButtons : public QObject {
   // and the user is told of a failure. The dialog itself remembers nothing of it.
   void load_program(const QString& file_name);
 
+  // Whether a load goes on: a file being read, its lines going in.
+  bool loading() const { return loads_ > 0; }
+
   void set_asker(FileAsker asker) { asker_ = std::move(asker); }
   void set_reporter(Reporter reporter) { reporter_ = std::move(reporter); }
   void set_save_asker(PartlyReadFiles::Asker asker) { save_asker_ = std::move(asker); }
@@ -44,6 +47,12 @@ class FileButtons : public QObject {
   const FileDialog& dialog(Button which) const { return entries_[static_cast<std::size_t>(which)].dialog; }
   const QString& last_program_file_name() const { return last_program_file_name_; }
   const QString& last_register_file_name() const { return last_register_file_name_; }
+  // A restored session's names.
+  void set_last_file_names(const QString& program, const QString& registers);
+
+ signals:
+  // The editor now holds the file's text: it was loaded from it, or saved to it.
+  void editor_file_named(QPlainTextEdit* editor, const QString& file_name);
 
  private:
   enum class Action { Load, Save };
@@ -67,6 +76,7 @@ class FileButtons : public QObject {
   Reporter reporter_;  // a message box over the window
   PartlyReadFiles partly_read_;
   PartlyReadFiles::Asker save_asker_;  // a question box over the window, "No" first
+  int loads_ = 0;
 };
 
 }  // namespace mk61x::ui

@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <utility>
 
 #include "calculator/calculator.h"
 
@@ -14,10 +17,48 @@ struct listing_marks {
 
 const QColor kBreakpointText(160, 0, 0);
 const QColor kErrorGround(255, 190, 190);
+const QColor kBreakpointDot(230, 0, 0);
+
+// Whether a line is a breakpoint's, for the delegate.
+constexpr int kBreakpointRole = Qt::UserRole + 1;
+
+// The selected line is drawn in the selection's colours, which would hide the breakpoint's
+// text colour: the dot at its end is drawn over whatever ground the line has.
+class BreakpointDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyledItemDelegate::paint(painter, option, index);
+    if (!index.data(kBreakpointRole).toBool()) return;
+    constexpr int kDot = 7;
+    const QRect dot(option.rect.right() - kDot - 2, option.rect.center().y() - kDot / 2, kDot, kDot);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(Qt::white, 1));
+    painter->setBrush(kBreakpointDot);
+    painter->drawEllipse(dot);
+    painter->restore();
+  }
+};
 
 }  // namespace
 
-ListingMarks::ListingMarks(QListWidget& listing) : QObject(&listing), listing_(listing) {}
+ListingMarks::ListingMarks(QListWidget& listing) : QObject(&listing), listing_(listing) {
+  listing.setItemDelegate(new BreakpointDelegate(&listing));
+}
+
+QColor ListingMarks::breakpoint_dot() { return kBreakpointDot; }
+
+void ListingMarks::clear_breakpoints() { set_breakpoints({}); }
+
+void ListingMarks::set_breakpoints(const std::set<unsigned>& steps) {
+  const std::set<unsigned> before = std::exchange(breakpoints_, {});
+  for (unsigned step : steps)
+    if (step <= Calculator::kStopStep) breakpoints_.insert(step);
+  for (unsigned step : before) show_line(static_cast<int>(step));
+  for (unsigned step : breakpoints_) show_line(static_cast<int>(step));
+}
 
 void ListingMarks::toggle_breakpoint(int step) {
   if (step < 0 || step > static_cast<int>(Calculator::kStopStep)) return;
@@ -56,6 +97,7 @@ void ListingMarks::show_line(int step) {
   item->setFont(font);
   item->setForeground(breakpoint ? QBrush(kBreakpointText) : QBrush());
   item->setBackground(error ? QBrush(kErrorGround) : QBrush());
+  item->setData(kBreakpointRole, breakpoint);
   QStringList tips;
   if (error) tips << error_cause_;
   if (breakpoint) tips << listing_marks::tr("Breakpoint: a run stops before this step (F9 removes it)");

@@ -18,11 +18,12 @@
 
 #include "fifo_release.h"
 #include "test_support.h"
+#include "editor_loading.h"
 #include "ui/editor_file.h"
 #include "ui/window_language.h"
 
 using mk61x::testing::cp;
-using mk61x::ui::load_file_into;
+using mk61x::testing::load_and_wait;
 using mk61x::ui::save_editor_to;
 
 namespace {
@@ -163,7 +164,7 @@ class EditorFileTest : public QObject {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QVERIFY(write_bytes(path("in.61"), bytes));
-    QCOMPARE(load_file_into(editor_, path("in.61")), QString());
+    QCOMPARE(load_and_wait(editor_, path("in.61")), QString());
     QCOMPARE(editor_.toPlainText(), text.replace(u'\u00A0', u' '));  // the plain text shows it as a space
   }
 
@@ -184,7 +185,7 @@ class EditorFileTest : public QObject {
     QFETCH(QByteArray, bytes);
     QVERIFY(write_bytes(path("cycle.61"), bytes));
     for (int cycle = 0; cycle < 3; ++cycle) {
-      QCOMPARE(load_file_into(editor_, path("cycle.61")), QString());
+      QCOMPARE(load_and_wait(editor_, path("cycle.61")), QString());
       QCOMPARE(save_editor_to(editor_, path("cycle.61")), QString());
       QCOMPARE(read_bytes(path("cycle.61")), bytes);
     }
@@ -215,7 +216,7 @@ class EditorFileTest : public QObject {
     QString message;
     {
       const mk61x::testing::FifoRelease release(fifo);
-      message = load_file_into(editor_, file);
+      message = load_and_wait(editor_, file);
     }
     QVERIFY2(message.contains(QDir::toNativeSeparators(file)) && message.contains(reason), qPrintable(message));
     QVERIFY2(message.contains(u("Ничего не загружено")), qPrintable(message));
@@ -226,7 +227,7 @@ class EditorFileTest : public QObject {
     QFile file(path("just.61"));
     QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(16 * 1024 * 1024));
     file.close();
-    const QString message = load_file_into(editor_, path("just.61"));
+    const QString message = load_and_wait(editor_, path("just.61"));
     QVERIFY2(message.contains(u("байт NUL по смещению 0 (строка 1)")), qPrintable(message));
     QVERIFY(editor_.toPlainText().isEmpty());  // all NUL bytes: nothing before the first
   }
@@ -260,18 +261,18 @@ class EditorFileTest : public QObject {
   // A line the editor would lay out at a cost far above its file's refuses the file.
   void a_line_too_long_for_the_editor_is_refused() {
     QVERIFY(write_bytes(path("fits.61"), QByteArray(1000, 'x') + "\n"));
-    QCOMPARE(load_file_into(editor_, path("fits.61")), QString());
+    QCOMPARE(load_and_wait(editor_, path("fits.61")), QString());
     QCOMPARE(editor_.toPlainText().size(), 1001);
     editor_.setPlainText(u("before"));
     QVERIFY(write_bytes(path("long.61"), "1\n" + QByteArray(1001, 'x') + "\n"));
-    const QString message = load_file_into(editor_, path("long.61"));
+    const QString message = load_and_wait(editor_, path("long.61"));
     QVERIFY2(message.contains(u("в строке 2 больше 1000 символов")), qPrintable(message));
     QCOMPARE(editor_.toPlainText(), u("before"));
   }
 
   void characters_the_code_page_lacks_are_reported() {
     QVERIFY(write_bytes(path("utf8.61"), "x\xE2\x82\xAC\xE4\xB8\x80\ny\n"));  // x€一, y
-    QString message = load_file_into(editor_, path("utf8.61"));
+    QString message = load_and_wait(editor_, path("utf8.61"));
     QVERIFY2(message.contains(u("1 символ, которого нет")) && message.contains(u("прочитан как «¤»")), qPrintable(message));
     QCOMPARE(editor_.toPlainText(), u("x€¤\ny\n"));  // € is in the code page
 

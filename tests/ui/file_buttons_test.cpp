@@ -67,10 +67,12 @@ class FileButtonsTest : public QObject, mk61x::testing::WindowFixture {
                             controls.load_registers_button, controls.save_registers_button};
     return all[static_cast<std::size_t>(which)];
   }
-  // Presses the button with the dialog answering `answer`.
+  // Presses the button with the dialog answering `answer`, and waits for a load to end (a
+  // file is read on a worker thread, its lines go in by pieces).
   void press(Button which, std::optional<FileAnswer> answer) {
     answers_.push_back(std::move(answer));
     button(which)->click();
+    QVERIFY(QTest::qWaitFor([this] { return !buttons().loading(); }, 30'000));
   }
   void press(Button which, const QString& file) { press(which, FileAnswer{file, u("All (*)")}); }
   // The last file name of the program dialogs (true) or of the register dialogs (false).

@@ -346,7 +346,7 @@ class MainWindowTest : public QObject, public mk61x::testing::WindowFixture {
     view().refresh_register_view();
     QPlainTextEdit* view = c().register_editor;
     QCOMPARE(view->geometry(), QRect(250, 40, 185, 225));
-    QCOMPARE(view->document()->blockCount(), 1201);  // and the empty line after the last
+    QTRY_COMPARE(view->document()->blockCount(), 1201);  // by pieces; and the empty line after the last
     QCOMPARE(view->document()->findBlockByNumber(13).text(), u("d:  -1.23456789012346E-0025"));
     QCOMPARE(view->document()->findBlockByNumber(14).text(), u("e:  9.87654321098765E+0307"));
     QCOMPARE(view->document()->findBlockByNumber(1199).text(), u("1199:  -1.23456789012346E-0025"));

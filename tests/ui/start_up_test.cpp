@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "editor_loading.h"
 #include "ui/editor_file.h"
 #include "ui/file_buttons.h"
 #include "ui/main_window.h"
@@ -52,7 +53,7 @@ struct Loaded {
 
 Loaded as_the_load_button_loads(const QString& file_name) {
   QPlainTextEdit editor(kInitialProgram);
-  const QString message = mk61x::ui::load_file_into(editor, file_name);
+  const QString message = mk61x::testing::load_and_wait(editor, file_name);
   return {editor.toPlainText(), message};
 }
 

@@ -9,10 +9,12 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QToolButton>
+#include <optional>
 
 #include "window_fixture.h"
 #include "test_support.h"
 #include "calculator/file_lines.h"
+#include "editor_loading.h"
 #include "ui/editor_file.h"
 #include "ui/editor_marks.h"
 #include "ui/engine_transfers.h"
@@ -93,21 +95,39 @@ class TransfersTest : public QObject, mk61x::testing::WindowFixture {
     for (QWidget* control : controls) places.push_back(control->geometry());
     QProgressBar* strip = c().store_progress_bar;
     QSignalSpy progress(strip, &QProgressBar::valueChanged);
+    // What the window shows halfway, however fast the walk goes: as the strip moves on to the
+    // next line, the tool tip still counts the line before.
+    struct Halfway {
+      bool strip_shown;
+      int strip_maximum;
+      QString banner_tool_tip, banner, status;
+      bool controls_in_place;
+      QFont banner_font;
+    };
+    std::optional<Halfway> halfway;
+    connect(strip, &QProgressBar::valueChanged, this, [&](int value) {
+      if (value != kLines / 2 + 1) return;
+      bool in_place = true;
+      for (std::size_t k = 0; k < places.size(); ++k) in_place = in_place && controls[qsizetype(k)]->geometry() == places[k];
+      halfway = Halfway{strip->isVisible(), strip->maximum(), c().banner_label->toolTip(), c().banner_label->text(),
+                        c().status_label->text(), in_place, c().banner_label->drawn_font()};
+    });
 
     c().store_program_button->click();
     QVERIFY(!blinker.blinking());
-    QTRY_VERIFY(strip->isVisible() && strip->value() > kLines / 2);
-    QCOMPARE(strip->maximum(), kLines);
-    QCOMPARE(c().banner_label->toolTip(), u("Сохранение программы: строка %1 из %2").arg(strip->value()).arg(kLines));
-    QCOMPARE(c().banner_label->text(), u("Ждите!"));
-    QCOMPARE(c().status_label->text(), u("вычисляю..."));
-    for (std::size_t k = 0; k < places.size(); ++k) QCOMPARE(controls[qsizetype(k)]->geometry(), places[k]);
+    QTRY_COMPARE(c().listing_box->count(), kLines);
+    QVERIFY(halfway);
+    QVERIFY(halfway->strip_shown);
+    QCOMPARE(halfway->strip_maximum, kLines);
+    QCOMPARE(halfway->banner_tool_tip, u("Сохранение программы: строка %1 из %2").arg(kLines / 2).arg(kLines));
+    QCOMPARE(halfway->banner, u("Ждите!"));
+    QCOMPARE(halfway->status, u("вычисляю..."));
+    QVERIFY(halfway->controls_in_place);
     // "Ждите!" fits its box.
-    const QFontMetrics banner(c().banner_label->drawn_font());
+    const QFontMetrics banner(halfway->banner_font);
     QVERIFY(banner.tightBoundingRect(u("Ждите!")).width() <= c().banner_label->width());
     QVERIFY(banner.tightBoundingRect(u("Ждите!")).height() <= c().banner_label->height());
 
-    QTRY_COMPARE(c().listing_box->count(), kLines);
     QVERIFY(!strip->isVisible());
     QCOMPARE(c().banner_label->toolTip(), QString());
     QCOMPARE(c().banner_label->text(), QString());
@@ -210,7 +230,7 @@ class TransfersTest : public QObject, mk61x::testing::WindowFixture {
     QFile file(folder.filePath("regs"));
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
     file.close();
-    QCOMPARE(mk61x::ui::load_file_into(*c().register_editor, file.fileName()), QString());
+    QCOMPARE(mk61x::testing::load_and_wait(*c().register_editor, file.fileName()), QString());
     c().store_registers_button->click();
 
     Calculator headless;

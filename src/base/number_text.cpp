@@ -89,7 +89,30 @@ Rounded round_to_15(double magnitude) {
   return r;
 }
 
+// The 15 significant digits without the zeros after the last other one.
+int significant_digits(const Rounded& r) {
+  int significant = r.count;
+  while (significant > 1 && r.digits[significant - 1] == '0') --significant;
+  return significant;
+}
+
 }  // namespace
+
+std::string number_to_exponent_text(double value) {
+  if (std::isnan(value) || std::isinf(value) || value == 0) return number_to_text(value);
+  const Rounded r = round_to_15(std::fabs(value));
+  const int significant = significant_digits(r);
+  std::string out;
+  if (value < 0) out.push_back('-');
+  out.push_back(r.digits[0]);
+  if (significant > 1) {
+    out.push_back('.');
+    out.append(r.digits + 1, r.digits + significant);
+  }
+  out += r.exponent < 0 ? "E-" : "E+";
+  out += std::to_string(std::abs(r.exponent));
+  return out;
+}
 
 std::string number_to_text(double value) {
   if (std::isnan(value)) return "Nan";
@@ -97,8 +120,7 @@ std::string number_to_text(double value) {
   if (value == 0) return "0";
 
   const Rounded r = round_to_15(std::fabs(value));
-  int significant = r.count;
-  while (significant > 1 && r.digits[significant - 1] == '0') --significant;
+  const int significant = significant_digits(r);
 
   std::string out;
   if (value < 0) out.push_back('-');

@@ -19,4 +19,8 @@ double text_to_number(std::string_view text);
 // register text writes them.
 std::string number_to_text(double value);
 
+// The same 15 significant digits in exponent form, trailing zeros removed: "1E-50",
+// "-1.23456789E+25", "5E+0". Zero, NaN and the infinities as number_to_text writes them.
+std::string number_to_exponent_text(double value);
+
 }  // namespace mk61x

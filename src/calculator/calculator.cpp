@@ -231,6 +231,7 @@ RunOutcome Calculator::run(const RunRequest& request, RunIo& io) {
 
   RunOutcome outcome{.status = kStatuses[static_cast<std::size_t>(report.end)],
                      .steps_executed = report.steps_executed,
+                     .start_step = std::min<std::int32_t>(start.step, kStopStep),
                      .step = engine.step(),
                      .x = engine.x(),
                      .y = engine.y(),

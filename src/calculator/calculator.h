@@ -82,6 +82,8 @@ class Calculator final {
                                           std::span<const std::size_t> unmapped_by_line = {});
   void clear_program();
   std::vector<std::string> program_list() const;
+  // How many items the program list holds.
+  std::size_t program_size() const;
   // The listing of the program with the chosen columns: one line per step, but for a step
   // whose code has no mnemonic entry, which gives none. The lines go to the prepared line
   // list too, after what it holds.

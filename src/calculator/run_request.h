@@ -97,6 +97,7 @@ struct RunError {
 struct RunOutcome {
   RunStatus status = RunStatus::Stop;
   std::uint64_t steps_executed = 0;  // codes executed, exactly
+  std::int32_t start_step = 0;       // the step the run started on
   // Where the next run starts (after С/П at step n it is n + 1), and the stack.
   std::int32_t step = 0;
   double x = 0, y = 0, z = 0, t = 0, bx = 0;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/number_text.h"
 #include "calculator/calculator.h"
 #include "calculator/calculator_core.h"
 #include "calculator/program_text.h"
@@ -241,6 +242,12 @@ std::string state_file_text(const Calculator& calculator, const StateSections& s
   return text_of(content_of(calculator), sections);
 }
 
+StateFile StateFile::of(const Calculator& calculator) {
+  return StateFile(std::make_unique<Content>(content_of(calculator)));
+}
+
+std::string StateFile::text(const StateSections& sections) const { return text_of(*content_, sections); }
+
 StateFile::StateFile(std::unique_ptr<Content> content) : content_(std::move(content)) {}
 StateFile::StateFile(StateFile&&) noexcept = default;
 StateFile& StateFile::operator=(StateFile&&) noexcept = default;
@@ -296,6 +303,12 @@ void StateFile::apply_to(Calculator& calculator) const {
 const StateSections& StateFile::face_sections() const { return content_->face_sections; }
 
 AngleUnit StateFile::angle() const { return kAngleUnits[static_cast<std::size_t>(content_->carried.angle)]; }
+
+StartValues StateFile::start_values() const {
+  const RunStart& c = content_->carried;
+  return {std::to_string(c.step), number_to_text(c.x), number_to_text(c.y), number_to_text(c.z), number_to_text(c.t),
+          number_to_text(c.bx)};
+}
 
 const std::optional<std::vector<std::string>>& StateFile::program_text() const { return content_->program_text; }
 

@@ -38,6 +38,11 @@ class StateFile {
   struct Read;
   // Reads and checks a state file's text; nothing is applied yet.
   static Read read(std::string_view text);
+  // The calculator's state as it is now, copied out on the calculator's own thread (not
+  // during a run), to be written anywhere: text() may go on another thread.
+  static StateFile of(const Calculator& calculator);
+  // The state file's text of this state, with `sections` after the calculator's own.
+  std::string text(const StateSections& sections = {}) const;
 
   StateFile(StateFile&&) noexcept;
   StateFile& operator=(StateFile&&) noexcept;
@@ -51,6 +56,8 @@ class StateFile {
   const StateSections& face_sections() const;
   // The angle unit of the run the machine was left by: where a face has no choice of its own.
   AngleUnit angle() const;
+  // The step and the stack a run takes for an empty box, as the boxes show them.
+  StartValues start_values() const;
   // The text the program was stored from (cp1251 lines), when it was stored from text.
   const std::optional<std::vector<std::string>>& program_text() const;
 

@@ -13,6 +13,8 @@ static_assert(kRegisterTextLength == kRegisterTextSize);
 
 std::string box_text(double value) { return number_to_text(value); }
 
+std::string exponent_text_of_box(std::string_view text) { return number_to_exponent_text(text_to_number(text)); }
+
 std::size_t machine_register_text(long double value, char (&out)[kRegisterTextLength]) {
   return register_text(value, out);
 }

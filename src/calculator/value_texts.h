@@ -12,6 +12,10 @@ namespace mk61x {
 // notation, trailing fraction zeros removed ("0.1", "-12", "Nan", "+Inf").
 std::string box_text(double value);
 
+// The value a box's text stands for (by the text-to-number rule), in exponent form with the
+// same 15 significant digits: "1E-50" for the X of 1E-50, whose box text is 50 digits long.
+std::string exponent_text_of_box(std::string_view text);
+
 // The 23-character register text in which the machine writes registers back
 // (" 1.50000000000000E+0000"), into `out`; returns its length.
 inline constexpr std::size_t kRegisterTextLength = 23;

@@ -77,6 +77,18 @@ QWidget* make_picture_button(QWidget* parent) {
   return button;
 }
 
+QWidget* make_menu_button(const ControlRow& spec, QWidget* parent) {
+  auto* button = new QToolButton(parent);
+  button->setAutoRaise(true);
+  button->setText(QString::fromUtf8(spec.text));
+  button->setPopupMode(QToolButton::InstantPopup);
+  button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  // The menu's own arrow would take the caption's room.
+  button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
+  button->setFocusPolicy(Qt::StrongFocus);
+  return button;
+}
+
 template <typename Button>
 QWidget* make_check_button(const ControlRow& spec, QWidget* parent) {
   auto* button = new Button(QString::fromUtf8(spec.text), parent);
@@ -89,6 +101,7 @@ QWidget* make_widget(const ControlRow& spec, QWidget* parent) {
     case ControlKind::Label: return make_label(spec, parent);
     case ControlKind::Button: return new QPushButton(QString::fromUtf8(spec.text), parent);
     case ControlKind::PictureButton: return make_picture_button(parent);
+    case ControlKind::MenuButton: return make_menu_button(spec, parent);
     case ControlKind::CheckBox: return make_check_button<QCheckBox>(spec, parent);
     case ControlKind::RadioButton: return make_check_button<QRadioButton>(spec, parent);
     case ControlKind::GroupBox: return new QGroupBox(parent);

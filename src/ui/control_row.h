@@ -16,6 +16,7 @@ enum class ControlKind {
   Label,          // SizingLabel
   Button,         // QPushButton
   PictureButton,  // flat QToolButton showing the 16 x 16 fetch picture
+  MenuButton,     // flat QToolButton with a caption, which opens its menu at a click
   CheckBox,       // QCheckBox
   RadioButton,    // QRadioButton, inside its group box
   GroupBox,       // QGroupBox without caption

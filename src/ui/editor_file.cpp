@@ -80,12 +80,8 @@ void take_file(QPlainTextEdit& editor, const QString& file_name, RegularFileRead
   // The lines become the editor's one piece after another; each is converted as it goes in.
   auto lines = std::make_shared<const std::vector<std::string>>(std::move(result.text.lines));
   PacedEditor& paced = PacedEditor::of(editor);
-  auto* once = new QObject(&paced);
-  QObject::connect(&paced, &PacedEditor::filled, once, [once, loaded, done] {
-    delete once;
-    done(loaded);
-  });
   paced.fill(lines->size(), [lines](std::size_t i) { return to_qstring((*lines)[i]); });
+  paced.when_idle([loaded, done] { done(loaded); });
 }
 
 }  // namespace

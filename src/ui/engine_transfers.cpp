@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QToolButton>
 #include <string>
@@ -57,6 +58,14 @@ EngineTransfers::EngineTransfers(Calculator& calculator, MainWindow& window, Cal
   connect(c.store_registers_button, &QPushButton::clicked, this, [this] { store_registers(); });
   connect(c.clear_registers_button, &QPushButton::clicked, this, &EngineTransfers::clear_registers);
   connect(c.clear_all_button, &QPushButton::clicked, this, &EngineTransfers::clear_all);
+  // Typing into the register editor makes text the calculator does not hold; a fill (a
+  // refresh, a load) replaces it.
+  QPlainTextEdit& registers = *c.register_editor;
+  PacedEditor& paced = PacedEditor::of(registers);
+  connect(registers.document(), &QTextDocument::contentsChange, this, [this, &paced] {
+    if (!paced.filling()) registers_edited_ = true;
+  });
+  connect(&paced, &PacedEditor::fill_started, this, [this] { registers_edited_ = false; });
   program_store_->on_progress = [this](std::size_t line, std::size_t lines) { view_.show_store_progress(line, lines); };
   program_store_->on_finished = [this] {
     view_.end_store_progress();
@@ -113,6 +122,7 @@ void EngineTransfers::fetch_program() {
 // colon is not read.
 void EngineTransfers::store_registers(std::function<void()> then) {
   ++stores_;
+  registers_edited_ = false;
   PacedEditor::of(*window_.controls().register_editor).read([this, then = std::move(then)](EditorText text) {
     const std::vector<Warning> warnings = calculator_.store_registers(std::move(text.lines), text.unmapped_by_line);
     view_.refresh_register_view();
@@ -138,10 +148,7 @@ void EngineTransfers::store_ended() {
   for (std::function<void()>& then : std::exchange(after_stores_, {})) then();
 }
 
-bool EngineTransfers::registers_edited() const {
-  QPlainTextEdit& editor = *window_.controls().register_editor;
-  return !PacedEditor::of(editor).filling() && editor.document()->isModified();
-}
+
 
 void EngineTransfers::clear_registers() {
   calculator_.clear_registers();

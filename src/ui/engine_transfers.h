@@ -57,8 +57,10 @@ class EngineTransfers : public QObject {
   bool storing() const;
   // Calls `then` once no store goes on: at once when none does.
   void when_stored(std::function<void()> then);
-  // Whether the register editor holds text typed since its last store or refresh.
-  bool registers_edited() const;
+  // Whether the register editor holds text the calculator does not: typed or loaded since
+  // its last store or refresh.
+  bool registers_edited() const { return registers_edited_; }
+  void set_registers_edited() { registers_edited_ = true; }
 
  private:
   Calculator& calculator_;
@@ -75,6 +77,7 @@ class EngineTransfers : public QObject {
   int stores_ = 0;  // stores begun and not yet ended
   std::vector<std::function<void()>> after_stores_;
   std::vector<std::string> codes_before_;  // the program a store replaces
+  bool registers_edited_ = false;
 };
 
 }  // namespace mk61x::ui

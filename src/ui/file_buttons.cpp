@@ -56,14 +56,14 @@ void FileButtons::confirmed(Entry& entry, const QString& file_name) {
         *editor, file_name,
         [this, editor, file_name](const EditorLoad& load) {
           --loads_;
-          if (load.loaded) emit editor_file_named(editor, file_name);
+          if (load.loaded) emit editor_loaded(editor, file_name);
           report(load.message);
         },
         &partly_read_);
   } else if (partly_read_.may_save_over(file_name, save_asker_)) {
     bool saved = false;
     report(save_editor_to(*editor, file_name, &saved));
-    if (saved) emit editor_file_named(editor, file_name);
+    if (saved) emit editor_saved(editor, file_name);
   }
 }
 

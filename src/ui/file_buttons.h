@@ -51,8 +51,9 @@ class FileButtons : public QObject {
   void set_last_file_names(const QString& program, const QString& registers);
 
  signals:
-  // The editor now holds the file's text: it was loaded from it, or saved to it.
-  void editor_file_named(QPlainTextEdit* editor, const QString& file_name);
+  // The editor holds the file's text: all its lines are in, or the editor was saved to it.
+  void editor_loaded(QPlainTextEdit* editor, const QString& file_name);
+  void editor_saved(QPlainTextEdit* editor, const QString& file_name);
 
  private:
   enum class Action { Load, Save };

@@ -2,8 +2,12 @@
 
 #include <QKeyEvent>
 #include <QMetaMethod>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+
+#include "calculator/value_texts.h"
+#include "ui/qt_text.h"
 
 namespace mk61x::ui {
 
@@ -35,18 +39,63 @@ void THIOrvEdit::replace_text(const QString& text) {
   if (!fits(text)) setCursorPosition(0);
 }
 
-bool THIOrvEdit::fits(const QString& text) const {
+// QLineEdit keeps a few pixels of its own on either side.
+constexpr int kInnerMargin = 2;
+
+QRect THIOrvEdit::text_room() const {
   QStyleOptionFrame option;
   initStyleOption(&option);
-  const QRect room = style()->subElementRect(QStyle::SE_LineEditContents, &option, this) - textMargins();
-  // QLineEdit keeps a few pixels of its own on either side.
-  constexpr int kInnerMargins = 2 * 2;
-  return fontMetrics().horizontalAdvance(text) <= room.width() - kInnerMargins;
+  return style()->subElementRect(QStyle::SE_LineEditContents, &option, this) - textMargins();
 }
 
+bool THIOrvEdit::fits(const QString& text) const {
+  return fontMetrics().horizontalAdvance(text) <= text_room().width() - 2 * kInnerMargin;
+}
+
+bool THIOrvEdit::elided() const { return !fits(text()); }
+
 void THIOrvEdit::text_changed() {
+  show_fit();
   if (!silent_) emit changed(text());
   silent_ = false;
+}
+
+void THIOrvEdit::show_fit() {
+  const QString tip = elided() ? to_qstring(exponent_text_of_box(to_cp1251(text()))) : own_tool_tip_;
+  if (toolTip() != tip) {
+    setting_tool_tip_ = true;
+    setToolTip(tip);
+    setting_tool_tip_ = false;
+  }
+  update();
+}
+
+bool THIOrvEdit::event(QEvent* event) {
+  // A tool tip given from outside is the box's own, shown while its text fits.
+  if (event->type() == QEvent::ToolTipChange && !setting_tool_tip_) {
+    own_tool_tip_ = toolTip();
+    if (elided()) show_fit();
+  }
+  return QLineEdit::event(event);
+}
+
+void THIOrvEdit::resizeEvent(QResizeEvent* event) {
+  QLineEdit::resizeEvent(event);
+  show_fit();
+}
+
+void THIOrvEdit::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  if (hasFocus() || !elided()) return;
+  // The mark covers the box's last characters, on the box's own ground.
+  const QString mark(QChar(0x2026));
+  const QRect room = text_room();
+  const int width = fontMetrics().horizontalAdvance(mark) + 2 * kInnerMargin;
+  const QRect covered(room.right() - width + 1, room.top(), width, room.height());
+  QPainter painter(this);
+  painter.fillRect(covered, palette().brush(QPalette::Base));
+  painter.setPen(palette().color(QPalette::Text));
+  painter.drawText(covered, Qt::AlignCenter, mark);
 }
 
 void THIOrvEdit::keyPressEvent(QKeyEvent* event) {

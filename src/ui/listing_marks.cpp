@@ -58,6 +58,7 @@ void ListingMarks::set_breakpoints(const std::set<unsigned>& steps) {
     if (step <= Calculator::kStopStep) breakpoints_.insert(step);
   for (unsigned step : before) show_line(static_cast<int>(step));
   for (unsigned step : breakpoints_) show_line(static_cast<int>(step));
+  if (before != breakpoints_) emit breakpoints_changed();
 }
 
 void ListingMarks::toggle_breakpoint(int step) {
@@ -65,6 +66,7 @@ void ListingMarks::toggle_breakpoint(int step) {
   const auto at = static_cast<unsigned>(step);
   if (!breakpoints_.erase(at)) breakpoints_.insert(at);
   show_line(step);
+  emit breakpoints_changed();
 }
 
 void ListingMarks::mark_error(int step, const QString& cause) {

@@ -38,6 +38,10 @@ class ListingMarks : public QObject {
   // Puts the marks on a listing just built, whose lines come unmarked.
   void apply();
 
+ signals:
+  // A breakpoint was set or taken away.
+  void breakpoints_changed();
+
  private:
   void show_line(int step);
 

@@ -66,7 +66,7 @@ constexpr std::array kControls = {
                 .font = k22Bold, .tab = 7, .live_during_run = true},
     ControlRow{.name = "OutputCaptionLabel", .kind = K::Label, .text = "Out:", .place = {235, 275, 25, 15}},
     ControlRow{.name = "OutputLabel", .kind = K::Label, .member = bound_to<&C::output_label>, .text = "-", .place = {260, 275, 175, 20},
-                .tool_tip = "Резльтат команды \"Output\""},
+                .tool_tip = "Результат команды \"Output\""},
     ControlRow{.name = "ClearRegistersButton", .kind = K::Button, .member = bound_to<&C::clear_registers_button>, .text = "Cc", .place = {5, 305, 30, 45},
                 .font = k10BoldItalic, .tab = 12},
     ControlRow{.name = "LoadRegistersButton", .kind = K::Button, .member = bound_to<&C::load_registers_button>, .text = "Загрузка регистров из файла...",
@@ -105,6 +105,10 @@ constexpr std::array kControls = {
     ControlRow{.name = "MnemonicsCheck", .kind = K::CheckBox, .member = bound_to<&C::mnemonics_check>, .text = "Команды.", .place = {545, 365, 65, 20},
                 .tab = 21, .checked = true},
     ControlRow{.name = "CopyButton", .kind = K::Button, .member = bound_to<&C::copy_button>, .text = "Copy", .place = {745, 360, 40, 30}, .tab = 29},
+    // The session's own place, in the corner left of the hint that no other control takes.
+    ControlRow{.name = "SessionButton", .kind = K::MenuButton, .member = bound_to<&C::session_button>, .text = "≡",
+                .place = {12, 9, 26, 26}, .font = k10Bold, .tab = 32,
+                .tool_tip = "Сеанс: сохранение в файл (Ctrl+Shift+S) и загрузка из файла (Ctrl+Shift+O)"},
 };
 
 // Every member of MainWindowControls has exactly one row: as many rows bind a member as the

@@ -70,13 +70,14 @@ void PacedEditor::release() {
   end_busy();
 }
 
-void PacedEditor::fill(std::size_t count, LineMaker line) {
+void PacedEditor::fill(std::size_t count, LineMaker line, bool last_line_ended) {
   if (reading_) read_piece(true);
   begin_busy();
   reserved_ = false;
   filling_ = true;
   count_ = count;
   next_line_ = 0;
+  last_line_ended_ = last_line_ended;
   line_ = std::move(line);
   emit fill_started();
   editor_.clear();
@@ -95,7 +96,7 @@ void PacedEditor::fill_piece() {
     const std::size_t last = std::min(count_, next_line_ + kLinesBetweenLooks);
     for (; next_line_ < last; ++next_line_) {
       piece += line_(next_line_);
-      piece += u'\n';
+      if (next_line_ + 1 < count_ || last_line_ended_) piece += u'\n';
     }
     end.insertText(piece);
     if (clock.elapsed() >= kPieceMs) break;

@@ -38,10 +38,11 @@ class PacedEditor : public QObject {
 
   // Line `i` of a text being filled in, without its line end.
   using LineMaker = std::function<QString(std::size_t i)>;
-  // The editor := `count` lines, each followed by a line end; none empty it. Undo starts
-  // afresh and the text counts as unmodified once it is in. A fill or a read going on ends
-  // first: a read at once, a fill where it has come.
-  void fill(std::size_t count, LineMaker line);
+  // The editor := `count` lines, each followed by a line end (the last one too unless
+  // `last_line_ended` is false); none empty it. Undo starts afresh and the text counts as
+  // unmodified once it is in. A fill or a read going on ends first: a read at once, a fill
+  // where it has come.
+  void fill(std::size_t count, LineMaker line, bool last_line_ended = true);
   // The editor's lines as editor_lines() splits them, read by pieces, for `done`.
   void read(std::function<void(EditorText)> done);
 
@@ -77,6 +78,7 @@ class PacedEditor : public QObject {
   bool filling_ = false;
   std::size_t count_ = 0;
   std::size_t next_line_ = 0;
+  bool last_line_ended_ = true;
   LineMaker line_;
 
   bool reading_ = false;

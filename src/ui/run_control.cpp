@@ -90,6 +90,7 @@ void RunControl::run() {
     halt();
     return;
   }
+  if (before_run_ && !before_run_([this] { run(); })) return;
   latch_angle_unit();
   RunRequest request = run_request();
   request.step_budget = step_budget_;
@@ -98,6 +99,7 @@ void RunControl::run() {
 
 void RunControl::single_step() {
   if (running_) return;
+  if (before_run_ && !before_run_([this] { single_step(); })) return;
   latch_angle_unit();
   RunRequest request = run_request();
   request.step_budget = 1;
@@ -107,6 +109,7 @@ void RunControl::single_step() {
 void RunControl::start(const RunRequest& request) {
   enter_busy();
   running_ = true;
+  emit run_started();
   worker_.start(request);
 }
 

@@ -17,6 +17,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -45,6 +46,13 @@ class RunControl : public QObject {
   // Every run halts after this many codes, as if С/П had been pressed; unlimited unless set.
   void set_step_budget(std::uint64_t budget) { step_budget_ = budget; }
 
+  // Asked before a run starts: true to start now; false when the run must wait (a store
+  // going on), and the hook then calls `resume` once it may, which asks again.
+  using BeforeRun = std::function<bool(std::function<void()> resume)>;
+  void set_before_run(BeforeRun hook) { before_run_ = std::move(hook); }
+  // After run_finished(): how the last run ended.
+  const RunOutcome& last_outcome() const { return worker_.outcome(); }
+
   // What a run request takes from the window: the six boxes' texts, the angle unit latched
   // when the request was made and the listing's breakpoints. The request carries no value of
   // its own, so every box that is not empty is taken.
@@ -58,6 +66,8 @@ class RunControl : public QObject {
   static constexpr int kOutputPaceMs = 16;
 
  signals:
+  // A run starts, its start values taken.
+  void run_started();
   // The run's results are shown and the window is itself again.
   void run_finished();
 
@@ -92,6 +102,7 @@ class RunControl : public QObject {
   QString status_before_;
   bool close_after_run_ = false;
   std::optional<AngleUnit> angle_unit_;
+  BeforeRun before_run_;
 };
 
 }  // namespace mk61x::ui

@@ -5,6 +5,8 @@
 
 #include "calculator/calculator.h"
 #include "ui/file_buttons.h"
+#include "ui/session_keeper.h"
+#include "ui/session_menu.h"
 #include "ui/window_face.h"
 #include "ui/window_language.h"
 #include "ui/window_style.h"
@@ -32,10 +34,17 @@ int run_program(QApplication& application, const QStringList& arguments) {
   use_window_language(application);
   Calculator calculator;
   WindowFace face(calculator);
+  // The session comes back before the window shows (a fresh start restores none), the file
+  // named on the command line after it, so that the file takes the program editor.
+  SessionKeeper session(face, calculator);
+  new SessionMenu(face.window(), session);  // the window's child
+  session.start(command_line.given.contains(QStringLiteral("fresh")));
   face.show();
   // Loaded once the window is up, so that a message about the file stands over it.
   if (command_line.file) face.file_buttons().load_program(*command_line.file);
-  return QApplication::exec();
+  const int exit_code = QApplication::exec();
+  session.save_now();
+  return exit_code;
 }
 
 }  // namespace mk61x::ui

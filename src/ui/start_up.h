@@ -1,6 +1,7 @@
 #pragma once
-// The program from start to exit: the "/i" switch, or the window until it is closed, with
-// the program file named on the command line loaded into its editor.
+// The program from start to exit: the "/i" switch, or the window until it is closed, with its
+// session restored (unless --fresh) and kept, and the program file named on the command line
+// loaded into its editor.
 #include <QApplication>
 #include <QStringList>
 

@@ -1,5 +1,8 @@
 #include "ui/window_face.h"
 
+#include <QPlainTextEdit>
+#include <functional>
+
 #include "ui/calculator_view.h"
 #include "ui/clock.h"
 #include "ui/engine_transfers.h"
@@ -8,6 +11,9 @@
 #include "ui/listing_clipboard.h"
 #include "ui/main_window.h"
 #include "ui/run_control.h"
+#include "ui/run_gate.h"
+#include "ui/status_line.h"
+#include "ui/window_title.h"
 
 namespace mk61x::ui {
 
@@ -19,16 +25,37 @@ WindowFace::WindowFace(Calculator& calculator)
       clock_(new Clock(*window_->controls().clock_label, &QTime::currentTime, window_.get())),
       file_buttons_(new FileButtons(*window_)),
       transfers_(new EngineTransfers(calculator, *window_, *view_, *error_blinker_)),
-      clipboard_(new ListingClipboard(*window_)) {
+      clipboard_(new ListingClipboard(*window_)),
+      run_gate_(new RunGate(*transfers_, *window_->controls().register_editor)),
+      status_line_(new StatusLine(*window_->controls().hint_label)),
+      title_(new WindowTitle(*window_, *window_->controls().program_editor)) {
   QObject::connect(view_, &CalculatorView::error_blinker_start_requested, error_blinker_, &ErrorBlinker::start);
   QObject::connect(view_, &CalculatorView::error_blinker_stop_requested, error_blinker_, &ErrorBlinker::stop);
+  run_control_->set_before_run([this](std::function<void()> resume) { return run_gate_->ready(std::move(resume)); });
+  QObject::connect(run_control_.get(), &RunControl::run_started, status_line_, &StatusLine::clear);
+  QObject::connect(run_control_.get(), &RunControl::run_finished, status_line_, [this, &calculator] {
+    status_line_->show_run_end(run_control_->last_outcome(), calculator.program_size());
+  });
+  QPlainTextEdit* program_editor = window_->controls().program_editor;
+  QPlainTextEdit* register_editor = window_->controls().register_editor;
+  QObject::connect(file_buttons_, &FileButtons::editor_loaded, title_, [this, program_editor, register_editor](
+                                                                          QPlainTextEdit* editor, const QString& name) {
+    if (editor == program_editor) title_->set_file(name);
+    // A register file loaded is text the calculator does not hold yet: the next run takes it.
+    if (editor == register_editor) transfers_->set_registers_edited();
+  });
+  QObject::connect(file_buttons_, &FileButtons::editor_saved, title_,
+                   [this, program_editor](QPlainTextEdit* editor, const QString& name) {
+                     if (editor == program_editor) title_->set_file(name);
+                   });
 }
 
 WindowFace::~WindowFace() = default;
 
 void WindowFace::show() {
   window_->show();
-  view_->build_listing();
+  // Anew: a restored session may have listed its program already.
+  view_->refresh_listing();
 }
 
 }  // namespace mk61x::ui

@@ -4,7 +4,8 @@
 // lays the controls out; the view shows the calculator in them; the run control runs it;
 // the transfers move texts between the editors and the calculator; the file buttons load
 // and save the editors; the clipboard takes the listing; the error blinker and the clock
-// tick on their labels.
+// tick on their labels; the run gate holds a run back while a store goes on; the status line
+// says what a run left to say; the title names the program's file.
 #include <memory>
 
 namespace mk61x {
@@ -21,6 +22,9 @@ class FileButtons;
 class ListingClipboard;
 class MainWindow;
 class RunControl;
+class RunGate;
+class StatusLine;
+class WindowTitle;
 
 class WindowFace {
  public:
@@ -30,7 +34,7 @@ class WindowFace {
   WindowFace(const WindowFace&) = delete;
   WindowFace& operator=(const WindowFace&) = delete;
 
-  // Shows the window and lists the calculator's program once.
+  // Shows the window and lists the calculator's program.
   void show();
 
   MainWindow& window() { return *window_; }
@@ -40,6 +44,8 @@ class WindowFace {
   RunControl& run_control() { return *run_control_; }
   FileButtons& file_buttons() { return *file_buttons_; }
   EngineTransfers& transfers() { return *transfers_; }
+  StatusLine& status_line() { return *status_line_; }
+  WindowTitle& title() { return *title_; }
 
  private:
   std::unique_ptr<MainWindow> window_;
@@ -52,6 +58,9 @@ class WindowFace {
   FileButtons* file_buttons_;
   EngineTransfers* transfers_;
   ListingClipboard* clipboard_;
+  RunGate* run_gate_;
+  StatusLine* status_line_;
+  WindowTitle* title_;
 };
 
 }  // namespace mk61x::ui

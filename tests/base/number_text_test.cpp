@@ -49,6 +49,16 @@ TEST(NumberToText, Table) {
   EXPECT_EQ(number_to_text(4.9e-324), "0." + std::string(323, '0') + "494065645841247");
 }
 
+TEST(NumberToExponentText, Table) {
+  struct Case { double value; std::string text; };
+  const Case cases[] = {
+      {1e-50, "1E-50"}, {1e150, "1E+150"}, {-1.23456789e25, "-1.23456789E+25"}, {5, "5E+0"},
+      {1.0 / 3, "3.33333333333333E-1"}, {1000000000000025.0, "1.00000000000003E+15"}, {0.0, "0"},
+      {std::numeric_limits<double>::infinity(), "+Inf"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(number_to_exponent_text(c.value), c.text) << c.value;
+}
+
 TEST(NumberText, FifteenDigitTextsReadBackToTheSameText) {
   for (double v : {1.0 / 7, 2.0 / 3, 1e-300, 6.02214076e23, 299792458.0, 0.000123456789012345}) {
     const std::string text = number_to_text(v);

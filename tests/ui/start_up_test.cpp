@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
 
 #include "editor_loading.h"
 #include "ui/editor_file.h"
@@ -63,13 +64,27 @@ QString last_program_file_name(MainWindow& window) {
   return buttons != nullptr ? buttons->last_program_file_name() : QStringLiteral("(no file buttons)");
 }
 
+// The window is up, and the file named on the command line has been read and is in (or told).
+bool window_with_its_file() {
+  MainWindow* window = shown_top_level<MainWindow>();
+  const auto* buttons = window != nullptr ? window->findChild<mk61x::ui::FileButtons*>() : nullptr;
+  return buttons != nullptr && !buttons->loading();
+}
+
 }  // namespace
 
 class StartUpTest : public QObject {
   Q_OBJECT
   QTemporaryDir folder_;
+  std::unique_ptr<QTemporaryDir> home_;
 
  private slots:
+  // Every start is a first start: the session of one is no other's.
+  void init() {
+    home_ = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_DATA_HOME", home_->path().toUtf8());
+  }
+
   void asks_for_info_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("info");
@@ -207,7 +222,7 @@ class StartUpTest : public QObject {
     if (!file.isEmpty() && expected.message.isEmpty()) QVERIFY(expected.text != kInitialProgram);
     bool message_seen = expected.message.isEmpty();
     bool window_seen = false;
-    once_ready([] { return shown_top_level<MainWindow>() != nullptr; },
+    once_ready(window_with_its_file,
                [&] {
                  // The message stands over the window; only when it is closed does the window go on.
                  if (!message_seen) {

@@ -77,7 +77,7 @@ const Control kControls[] = {
     {"SciCheck", "QCheckBox", "", "SCI", {205, 235, 40, 20}, {}, 11, "", true},
     {"RunButton", "QPushButton", "", "С/П", {40, 265, 190, 35}, {22, true}, 7},
     {"OutputCaptionLabel", "QLabel", "", "Out:", {235, 275, 25, 15}},
-    {"OutputLabel", "QLabel", "", "-", {260, 275, 175, 20}, {}, 0, "Резльтат команды \"Output\""},
+    {"OutputLabel", "QLabel", "", "-", {260, 275, 175, 20}, {}, 0, "Результат команды \"Output\""},
     {"ClearRegistersButton", "QPushButton", "", "Cc", {5, 305, 30, 45}, {10, true, true}, 12},
     {"LoadRegistersButton", "QPushButton", "", "Загрузка регистров из файла...", {40, 305, 205, 20}, {}, 15},
     {"SaveRegistersButton", "QPushButton", "", "Сохранение регистров в файл...", {250, 305, 190, 20}, {}, 16},
@@ -99,6 +99,8 @@ const Control kControls[] = {
     {"CodesCheck", "QCheckBox", "", "HEX", {495, 365, 40, 20}, {}, 20, "", true},
     {"MnemonicsCheck", "QCheckBox", "", "Команды.", {545, 365, 65, 20}, {}, 21, "", true},
     {"CopyButton", "QPushButton", "", "Copy", {745, 360, 40, 30}, {}, 29},
+    {"SessionButton", "QToolButton", "", "\u2261", {12, 9, 26, 26}, k10B, 32,
+     "Сеанс: сохранение в файл (Ctrl+Shift+S) и загрузка из файла (Ctrl+Shift+O)"},
 };
 
 QString shown_text(const QWidget* widget) {

@@ -360,4 +360,65 @@ Saving writes the editor&apos;s text over the whole file, and those %3 bytes wil
         <translation>%1[*] — mk61x, программируемый калькулятор МК-61, версия %2, %3</translation>
     </message>
 </context>
+<context>
+    <name>mk61x::ui::StatusLine</name>
+    <message numerus="yes">
+        <source>Step %1 is past the program&apos;s end (%n step(s)): only С/П ran</source>
+        <translation>
+            <numerusform>Шаг %1 за концом программы (%n шаг): выполнен только С/П</numerusform>
+            <numerusform>Шаг %1 за концом программы (%n шага): выполнен только С/П</numerusform>
+            <numerusform>Шаг %1 за концом программы (%n шагов): выполнен только С/П</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Breakpoint before step %1: С/П goes on from there</source>
+        <translation>Точка останова перед шагом %1: С/П продолжит счёт</translation>
+    </message>
+    <message>
+        <source>Halted before step %1: С/П goes on from there</source>
+        <translation>Счёт остановлен перед шагом %1: С/П продолжит его</translation>
+    </message>
+</context>
+<context>
+    <name>mk61x::ui::SessionKeeper</name>
+    <message>
+        <source>The session could not be read (%1): it is kept as %2, and the window starts afresh.</source>
+        <translation>Сеанс не прочитан (%1): он сохранён как %2, окно начато заново.</translation>
+    </message>
+</context>
+<context>
+    <name>mk61x::ui::SessionMenu</name>
+    <message>
+        <source>Save the session to a file...</source>
+        <translation>Сохранить сеанс в файл...</translation>
+    </message>
+    <message>
+        <source>Load a session from a file...</source>
+        <translation>Загрузить сеанс из файла...</translation>
+    </message>
+    <message>
+        <source>Save the session...</source>
+        <translation>Сохранение сеанса</translation>
+    </message>
+    <message>
+        <source>Load a session...</source>
+        <translation>Загрузка сеанса</translation>
+    </message>
+    <message>
+        <source>%1: %2.
+
+The session was not saved.</source>
+        <translation>%1: %2.
+
+Сеанс не сохранён.</translation>
+    </message>
+    <message>
+        <source>%1: %2.
+
+Nothing was loaded; the window is as it was.</source>
+        <translation>%1: %2.
+
+Ничего не загружено; окно осталось прежним.</translation>
+    </message>
+</context>
 </TS>

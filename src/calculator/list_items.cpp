@@ -19,4 +19,9 @@ std::size_t Calculator::register_list_size() const {
   return core_->registers.size();
 }
 
+std::size_t Calculator::program_size() const {
+  const std::lock_guard lock(core_->lists);
+  return core_->program.size();
+}
+
 }  // namespace mk61x

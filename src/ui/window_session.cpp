@@ -1,0 +1,301 @@
+#include "ui/window_session.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <array>
+#include <memory>
+
+#include "calculator/calculator.h"
+#include "ui/calculator_view.h"
+#include "ui/engine_transfers.h"
+#include "ui/file_buttons.h"
+#include "ui/hiOrvEdit.h"
+#include "ui/listing_marks.h"
+#include "ui/main_window.h"
+#include "ui/paced_editor.h"
+#include "ui/qt_text.h"
+#include "ui/sizing_label.h"
+#include "ui/stack_panel.h"
+#include "ui/window_face.h"
+#include "ui/window_title.h"
+
+namespace mk61x::ui {
+namespace {
+
+using Register = StackPanel::Register;
+
+// The radio buttons by AngleUnit, and the words the state file spells them with.
+const std::array<QString, 3> kAngleWords = {QStringLiteral("rad"), QStringLiteral("deg"), QStringLiteral("grad")};
+
+QRadioButton* angle_radio(const MainWindowControls& c, AngleUnit unit) {
+  const std::array<QRadioButton*, 3> radios = {c.radians_radio, c.degrees_radio, c.grads_radio};
+  return radios[static_cast<std::size_t>(unit)];
+}
+
+// An editor's text with every line break as LF, each character as typed.
+QString editor_text(const QPlainTextEdit& editor) {
+  QString text = editor.document()->toRawText();
+  text.replace(QChar(0x2029), u'\n').replace(QChar(0x2028), u'\n');
+  return text;
+}
+
+// The editor := `text` exactly, by pieces; `then` once it is all in.
+void fill_text(QPlainTextEdit& editor, const QString& text, std::function<void()> then) {
+  auto lines = std::make_shared<const QStringList>(text.split(u'\n'));
+  PacedEditor& paced = PacedEditor::of(editor);
+  paced.fill(static_cast<std::size_t>(lines->size()), [lines](std::size_t i) { return (*lines)[qsizetype(i)]; },
+             false);
+  paced.when_idle(std::move(then));
+}
+
+// ---- reading a section, each fault naming its field ----
+
+class Reader {
+ public:
+  Reader(const StateSections& sections, const char* section) : section_(section) {
+    const auto found = sections.find(section);
+    if (found == sections.end()) return;
+    present_ = true;
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(found->second), &error);
+    value_ = document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+    if (error.error != QJsonParseError::NoError) fault_ = QString::fromUtf8(section) + QStringLiteral(": ") + error.errorString();
+  }
+
+  bool present() const { return present_; }
+  const QString& fault() const { return fault_; }
+  const QJsonValue& value() const { return value_; }
+
+  // Checks that member `name` of the section's object has the type `expected`.
+  void expect(const char* name, QJsonValue::Type expected, const char* what) {
+    if (!fault_.isEmpty()) return;
+    if (!value_.isObject()) {
+      fault_ = QString::fromUtf8(section_) + QStringLiteral(": must be an object");
+      return;
+    }
+    if (value_.toObject().value(QString::fromUtf8(name)).type() != expected)
+      fault_ = QString::fromUtf8(section_) + u'.' + QString::fromUtf8(name) + QStringLiteral(": must be ") +
+               QString::fromUtf8(what);
+  }
+  void fail(const QString& what) {
+    if (fault_.isEmpty()) fault_ = QString::fromUtf8(section_) + QStringLiteral(": ") + what;
+  }
+
+ private:
+  const char* section_;
+  bool present_ = false;
+  QJsonValue value_;
+  QString fault_;
+};
+
+// ---- the parts ----
+
+QJsonValue capture_window_place(WindowFace& face) {
+  const QPoint place = face.window().pos();
+  return QJsonObject{{"x", place.x()}, {"y", place.y()}};
+}
+
+void check_window_place(Reader& r) {
+  r.expect("x", QJsonValue::Double, "a whole number");
+  r.expect("y", QJsonValue::Double, "a whole number");
+}
+
+void restore_window_place(WindowFace& face, const QJsonValue& value) {
+  const QPoint place(value["x"].toInt(), value["y"].toInt());
+  // A place on no screen (the screens have changed since) keeps the window where it opens.
+  const QScreen* screen = QGuiApplication::screenAt(place);
+  if (screen != nullptr) face.window().move(place);
+}
+
+QJsonValue capture_program_editor(WindowFace& face) {
+  return QJsonObject{{"text", editor_text(*face.window().controls().program_editor)},
+                     {"file", face.title().file()},
+                     {"modified", face.window().controls().program_editor->document()->isModified()}};
+}
+
+void check_editor(Reader& r, const char* flag) {
+  r.expect("text", QJsonValue::String, "a string");
+  r.expect("file", QJsonValue::String, "a string");
+  r.expect(flag, QJsonValue::Bool, "true or false");
+}
+
+void check_program_editor(Reader& r) { check_editor(r, "modified"); }
+
+void restore_program_editor(WindowFace& face, const QJsonValue& value) {
+  const QString file = value["file"].toString();
+  const bool modified = value["modified"].toBool();
+  fill_text(*face.window().controls().program_editor, value["text"].toString(),
+            [&face, file, modified] { face.title().restore(file, modified); });
+}
+
+QJsonValue capture_register_editor(WindowFace& face) {
+  return QJsonObject{{"text", editor_text(*face.window().controls().register_editor)},
+                     {"file", face.file_buttons().last_register_file_name()},
+                     {"edited", face.transfers().registers_edited()}};
+}
+
+void check_register_editor(Reader& r) { check_editor(r, "edited"); }
+
+void restore_register_editor(WindowFace& face, const QJsonValue& value) {
+  const bool edited = value["edited"].toBool();
+  fill_text(*face.window().controls().register_editor, value["text"].toString(), [&face, edited] {
+    if (edited) face.transfers().set_registers_edited();
+  });
+}
+
+// The boxes and labels of "controls", each with its member.
+struct BoxMember {
+  const char* name;
+  Register box;
+};
+constexpr std::array<BoxMember, 5> kStackMembers = {{
+    {"x", Register::X}, {"y", Register::Y}, {"z", Register::Z}, {"t", Register::T}, {"bx", Register::Bx}}};
+struct CheckMember {
+  const char* name;
+  QCheckBox* MainWindowControls::*check;
+};
+constexpr std::array<CheckMember, 4> kCheckMembers = {{{"numbers", &MainWindowControls::numbers_check},
+                                                       {"codes", &MainWindowControls::codes_check},
+                                                       {"mnemonics", &MainWindowControls::mnemonics_check},
+                                                       {"sci", &MainWindowControls::sci_check}}};
+constexpr std::array<const char*, 4> kTextMembers = {"step", "input", "output", "angle"};
+
+QJsonValue capture_controls(WindowFace& face) {
+  const MainWindowControls& c = face.window().controls();
+  QJsonObject controls{{"step", c.step_box->text()}, {"input", c.input_box->text()}, {"output", c.output_label->text()}};
+  for (const BoxMember& member : kStackMembers) controls[member.name] = c.stack_panel->text(member.box);
+  const AngleUnit angle = c.degrees_radio->isChecked() ? AngleUnit::Degrees
+                          : c.grads_radio->isChecked() ? AngleUnit::Grads
+                                                       : AngleUnit::Radians;
+  controls["angle"] = kAngleWords[static_cast<std::size_t>(angle)];
+  for (const CheckMember& member : kCheckMembers) controls[member.name] = (c.*member.check)->isChecked();
+  return controls;
+}
+
+void check_controls(Reader& r) {
+  for (const char* name : kTextMembers) r.expect(name, QJsonValue::String, "a string");
+  for (const BoxMember& member : kStackMembers) r.expect(member.name, QJsonValue::String, "a string");
+  for (const CheckMember& member : kCheckMembers) r.expect(member.name, QJsonValue::Bool, "true or false");
+  if (r.fault().isEmpty() && !std::ranges::count(kAngleWords, r.value()["angle"].toString()))
+    r.fail(QStringLiteral("angle: must be \"rad\", \"deg\" or \"grad\""));
+}
+
+void restore_controls(WindowFace& face, const QJsonValue& value) {
+  const MainWindowControls& c = face.window().controls();
+  c.step_box->set_text_silently(value["step"].toString());
+  for (const BoxMember& member : kStackMembers) c.stack_panel->set(member.box, value[member.name].toString());
+  c.input_box->set_text(value["input"].toString());
+  c.output_label->set_text(value["output"].toString());
+  const auto angle = std::ranges::find(kAngleWords, value["angle"].toString()) - kAngleWords.begin();
+  angle_radio(c, static_cast<AngleUnit>(angle))->setChecked(true);
+  for (const CheckMember& member : kCheckMembers) (c.*member.check)->setChecked(value[member.name].toBool());
+}
+
+// One object a breakpoint, so that a breakpoint may carry more (a condition) as one more member.
+QJsonValue capture_breakpoints(WindowFace& face) {
+  QJsonArray breakpoints;
+  for (unsigned step : face.view().listing_marks().breakpoints())
+    breakpoints.append(QJsonObject{{"step", static_cast<int>(step)}});
+  return breakpoints;
+}
+
+void check_breakpoints(Reader& r) {
+  if (!r.value().isArray()) {
+    r.fail(QStringLiteral("must be a list"));
+    return;
+  }
+  const QJsonArray breakpoints = r.value().toArray();
+  for (qsizetype i = 0; i < breakpoints.size(); ++i) {
+    const QJsonValue step = breakpoints[i]["step"];
+    const double number = step.toDouble(-1);
+    if (!step.isDouble() || number < 0 || number > Calculator::kStopStep || number != static_cast<int>(number))
+      r.fail(QStringLiteral("[%1].step: must be a whole number from 0 to %2").arg(i).arg(Calculator::kStopStep));
+  }
+}
+
+void restore_breakpoints(WindowFace& face, const QJsonValue& value) {
+  std::set<unsigned> steps;
+  for (const QJsonValue& breakpoint : value.toArray()) steps.insert(static_cast<unsigned>(breakpoint["step"].toInt()));
+  face.view().listing_marks().set_breakpoints(steps);
+}
+
+struct WindowPart {
+  const char* name;
+  QJsonValue (*capture)(WindowFace&);
+  void (*check)(Reader&);
+  void (*restore)(WindowFace&, const QJsonValue&);
+};
+
+// In the order they are restored: the check boxes before the listing they shape.
+constexpr std::array<WindowPart, 5> kParts = {{
+    {"controls", capture_controls, check_controls, restore_controls},
+    {"program_editor", capture_program_editor, check_program_editor, restore_program_editor},
+    {"register_editor", capture_register_editor, check_register_editor, restore_register_editor},
+    {"breakpoints", capture_breakpoints, check_breakpoints, restore_breakpoints},
+    {"window", capture_window_place, check_window_place, restore_window_place},
+}};
+
+// Where the state has no window of its own: what the calculator holds, shown as a run shows it.
+void restore_from_the_calculator(WindowFace& face, const StateFile& state, const StateSections& sections) {
+  const MainWindowControls& c = face.window().controls();
+  if (!sections.contains("program_editor") && state.program_text()) {
+    auto lines = std::make_shared<const std::vector<std::string>>(*state.program_text());
+    PacedEditor::of(*c.program_editor)
+        .fill(lines->size(), [lines](std::size_t i) { return to_qstring((*lines)[i]); }, false);
+  }
+  if (!sections.contains("register_editor")) face.view().refresh_register_view();
+  if (!sections.contains("controls")) {
+    const StartValues start = state.start_values();
+    c.step_box->set_text_silently(to_qstring(start.step));
+    for (const BoxMember& member : kStackMembers) {
+      const StartValueRow& row = kStartValueRows[static_cast<std::size_t>(member.box) + 1];
+      c.stack_panel->set(member.box, to_qstring(start.*row.text));
+    }
+    angle_radio(c, state.angle())->setChecked(true);
+  }
+}
+
+}  // namespace
+
+QJsonObject capture_window(WindowFace& face) {
+  QJsonObject sections;
+  for (const WindowPart& part : kParts) sections[part.name] = part.capture(face);
+  return sections;
+}
+
+StateSections window_sections_text(const QJsonObject& sections) {
+  StateSections texts;
+  for (auto member = sections.begin(); member != sections.end(); ++member) {
+    const QJsonDocument document =
+        member->isArray() ? QJsonDocument(member->toArray()) : QJsonDocument(member->toObject());
+    texts.emplace(member.key().toStdString(), document.toJson(QJsonDocument::Compact).toStdString());
+  }
+  return texts;
+}
+
+QString check_window(const StateFile& state) {
+  for (const WindowPart& part : kParts) {
+    Reader reader(state.face_sections(), part.name);
+    if (!reader.present()) continue;
+    if (reader.fault().isEmpty()) part.check(reader);
+    if (!reader.fault().isEmpty()) return reader.fault();
+  }
+  return {};
+}
+
+void restore_window(WindowFace& face, const StateFile& state) {
+  const StateSections& sections = state.face_sections();
+  for (const WindowPart& part : kParts) {
+    const Reader reader(sections, part.name);
+    if (reader.present()) part.restore(face, reader.value());
+  }
+  restore_from_the_calculator(face, state, sections);
+  face.view().refresh_listing();
+}
+
+}  // namespace mk61x::ui

@@ -77,7 +77,10 @@ bool SessionKeeper::busy() const {
          PacedEditor::of(*c.program_editor).busy() || PacedEditor::of(*c.register_editor).busy();
 }
 
-QByteArray SessionKeeper::session_text() { return text_of(StateFile::of(calculator_), capture_window(face_)); }
+QByteArray SessionKeeper::session_text() {
+  const StateFile state = StateFile::of(calculator_);
+  return text_of(state, capture_window(face_, state));
+}
 
 void SessionKeeper::save_now() {
   save_timer_.stop();
@@ -97,7 +100,7 @@ void SessionKeeper::save_soon() {
     return;
   }
   auto state = std::make_shared<const StateFile>(StateFile::of(calculator_));
-  const QJsonObject window = capture_window(face_);
+  const QJsonObject window = capture_window(face_, *state);
   const SessionFile file = file_;
   writing_.setFuture(QtConcurrent::run([state, window, file] { return file.write(text_of(*state, window)); }));
 }

@@ -5,13 +5,18 @@
 #include "ui/sizing_label.h"
 
 namespace mk61x::ui {
+namespace {
+
+constexpr int kRoom = 365;
+
+}  // namespace
 
 StatusLine::StatusLine(SizingLabel& hint_label) : QObject(&hint_label), label_(hint_label), hint_(hint_label.text()) {}
 
 void StatusLine::show(const QString& text) {
   text_ = text;
-  // The line keeps its box: the hint's room, no more.
-  const QString shown = QFontMetrics(label_.font()).elidedText(text, Qt::ElideRight, label_.width());
+  // The line keeps to the hint's room, up to the fetch button.
+  const QString shown = QFontMetrics(label_.font()).elidedText(text, Qt::ElideRight, kRoom);
   label_.set_text(shown);
   label_.setToolTip(shown == text ? QString() : text);
 }
@@ -32,8 +37,7 @@ void StatusLine::show_run_end(const RunOutcome& outcome, std::size_t program_ste
   const bool past_the_end = outcome.status == RunStatus::Stop && outcome.steps_executed == 1 &&
                             static_cast<std::size_t>(outcome.start_step) >= program_steps;
   if (past_the_end) {
-    show(tr("Step %1 is past the program's end (%n step(s)): only С/П ran", nullptr, static_cast<int>(program_steps))
-             .arg(outcome.start_step));
+    show(tr("Step %1 is past the program's end: only С/П ran").arg(outcome.start_step));
     return;
   }
   clear();

@@ -95,7 +95,7 @@ class Reader {
 
 // ---- the parts ----
 
-QJsonValue capture_window_place(WindowFace& face) {
+QJsonValue capture_window_place(WindowFace& face, const StateFile&) {
   const QPoint place = face.window().pos();
   return QJsonObject{{"x", place.x()}, {"y", place.y()}};
 }
@@ -112,7 +112,7 @@ void restore_window_place(WindowFace& face, const QJsonValue& value) {
   if (screen != nullptr) face.window().move(place);
 }
 
-QJsonValue capture_program_editor(WindowFace& face) {
+QJsonValue capture_program_editor(WindowFace& face, const StateFile&) {
   return QJsonObject{{"text", editor_text(*face.window().controls().program_editor)},
                      {"file", face.title().file()},
                      {"modified", face.window().controls().program_editor->document()->isModified()}};
@@ -133,7 +133,7 @@ void restore_program_editor(WindowFace& face, const QJsonValue& value) {
             [&face, file, modified] { face.title().restore(file, modified); });
 }
 
-QJsonValue capture_register_editor(WindowFace& face) {
+QJsonValue capture_register_editor(WindowFace& face, const StateFile&) {
   return QJsonObject{{"text", editor_text(*face.window().controls().register_editor)},
                      {"file", face.file_buttons().last_register_file_name()},
                      {"edited", face.transfers().registers_edited()}};
@@ -165,9 +165,19 @@ constexpr std::array<CheckMember, 4> kCheckMembers = {{{"numbers", &MainWindowCo
                                                        {"sci", &MainWindowControls::sci_check}}};
 constexpr std::array<const char*, 4> kTextMembers = {"step", "input", "output", "angle"};
 
-QJsonValue capture_controls(WindowFace& face) {
+// The machine's step and stack as the boxes show them.
+QJsonObject machine_of(const StateFile& state) {
+  const StartValues start = state.start_values();
+  QJsonObject machine;
+  for (const StartValueRow& row : kStartValueRows)
+    machine[QString::fromUtf8(row.key.data(), qsizetype(row.key.size()))] = to_qstring(start.*row.text);
+  return machine;
+}
+
+QJsonValue capture_controls(WindowFace& face, const StateFile& state) {
   const MainWindowControls& c = face.window().controls();
-  QJsonObject controls{{"step", c.step_box->text()}, {"input", c.input_box->text()}, {"output", c.output_label->text()}};
+  QJsonObject controls{{"step", c.step_box->text()}, {"input", c.input_box->text()}, {"output", c.output_label->text()},
+                       {"machine", machine_of(state)}};
   for (const BoxMember& member : kStackMembers) controls[member.name] = c.stack_panel->text(member.box);
   const AngleUnit angle = c.degrees_radio->isChecked() ? AngleUnit::Degrees
                           : c.grads_radio->isChecked() ? AngleUnit::Grads
@@ -178,6 +188,7 @@ QJsonValue capture_controls(WindowFace& face) {
 }
 
 void check_controls(Reader& r) {
+  r.expect("machine", QJsonValue::Object, "an object");
   for (const char* name : kTextMembers) r.expect(name, QJsonValue::String, "a string");
   for (const BoxMember& member : kStackMembers) r.expect(member.name, QJsonValue::String, "a string");
   for (const CheckMember& member : kCheckMembers) r.expect(member.name, QJsonValue::Bool, "true or false");
@@ -197,7 +208,7 @@ void restore_controls(WindowFace& face, const QJsonValue& value) {
 }
 
 // One object a breakpoint, so that a breakpoint may carry more (a condition) as one more member.
-QJsonValue capture_breakpoints(WindowFace& face) {
+QJsonValue capture_breakpoints(WindowFace& face, const StateFile&) {
   QJsonArray breakpoints;
   for (unsigned step : face.view().listing_marks().breakpoints())
     breakpoints.append(QJsonObject{{"step", static_cast<int>(step)}});
@@ -226,7 +237,7 @@ void restore_breakpoints(WindowFace& face, const QJsonValue& value) {
 
 struct WindowPart {
   const char* name;
-  QJsonValue (*capture)(WindowFace&);
+  QJsonValue (*capture)(WindowFace&, const StateFile&);
   void (*check)(Reader&);
   void (*restore)(WindowFace&, const QJsonValue&);
 };
@@ -240,7 +251,8 @@ constexpr std::array<WindowPart, 5> kParts = {{
     {"window", capture_window_place, check_window_place, restore_window_place},
 }};
 
-// Where the state has no window of its own: what the calculator holds, shown as a run shows it.
+// Where the state has no window of its own, or the machine has run on since the window's was
+// written: what the calculator holds, shown as a run shows it.
 void restore_from_the_calculator(WindowFace& face, const StateFile& state, const StateSections& sections) {
   const MainWindowControls& c = face.window().controls();
   if (!sections.contains("program_editor") && state.program_text()) {
@@ -248,8 +260,10 @@ void restore_from_the_calculator(WindowFace& face, const StateFile& state, const
     PacedEditor::of(*c.program_editor)
         .fill(lines->size(), [lines](std::size_t i) { return to_qstring((*lines)[i]); }, false);
   }
-  if (!sections.contains("register_editor")) face.view().refresh_register_view();
-  if (!sections.contains("controls")) {
+  const Reader controls(sections, "controls");
+  const bool ran_on = controls.present() && controls.value()["machine"].toObject() != machine_of(state);
+  if (!sections.contains("register_editor") || ran_on) face.view().refresh_register_view();
+  if (!controls.present() || ran_on) {
     const StartValues start = state.start_values();
     c.step_box->set_text_silently(to_qstring(start.step));
     for (const BoxMember& member : kStackMembers) {
@@ -262,9 +276,9 @@ void restore_from_the_calculator(WindowFace& face, const StateFile& state, const
 
 }  // namespace
 
-QJsonObject capture_window(WindowFace& face) {
+QJsonObject capture_window(WindowFace& face, const StateFile& state) {
   QJsonObject sections;
-  for (const WindowPart& part : kParts) sections[part.name] = part.capture(face);
+  for (const WindowPart& part : kParts) sections[part.name] = part.capture(face, state);
   return sections;
 }
 

@@ -8,7 +8,8 @@
 //   "program_editor"   the program text as typed, its file and whether it changed since
 //   "register_editor"  the register text as typed, its file and whether the calculator holds it
 //   "controls"         the step box, the stack boxes, the Input field, the Output label, the
-//                      angle unit and the four check boxes
+//                      angle unit and the four check boxes, and the machine's step and stack
+//                      they went with: a state that mk61x-cli ran on since shows its own
 //   "breakpoints"      the listing's breakpoints, one object a step
 #include <QJsonObject>
 #include <QString>
@@ -19,8 +20,9 @@ namespace mk61x::ui {
 
 class WindowFace;
 
-// The window's sections as they are now, each by its name. On the window's thread.
-QJsonObject capture_window(WindowFace& face);
+// The window's sections as they are now, each by its name, with `state` the calculator's as
+// it is now. On the window's thread.
+QJsonObject capture_window(WindowFace& face, const StateFile& state);
 
 // The window's sections as the state file carries them: each a JSON value's text.
 StateSections window_sections_text(const QJsonObject& sections);
@@ -32,8 +34,10 @@ QString check_window(const StateFile& state);
 // Puts the checked state on the window, after the calculator has taken it: the window's own
 // sections where the state has them; where it has none (a state that mk61x-cli wrote), the
 // program editor gets the text the program was stored from, the boxes the machine's step and
-// stack, the radio buttons its angle unit, and the register editor the register view. The
-// listing is listed anew.
+// stack, the radio buttons its angle unit, and the register editor the register view; and
+// where the machine has run on since the window's sections were written (mk61x-cli ran from
+// a session), the boxes and the register editor show the machine. The listing is listed
+// anew.
 void restore_window(WindowFace& face, const StateFile& state);
 
 }  // namespace mk61x::ui

@@ -26,10 +26,15 @@ class WindowFixture {
  public:
   // A fresh calculator and window, shown and listed once, as at start-up.
   bool start() {
-    calculator_ = std::make_unique<Calculator>();
-    face_ = std::make_unique<ui::WindowFace>(*calculator_);
+    if (!start_without_showing()) return false;
     face_->show();
     return QTest::qWaitForWindowExposed(&window());
+  }
+  // The same, the window not shown yet.
+  bool start_without_showing() {
+    calculator_ = std::make_unique<Calculator>();
+    face_ = std::make_unique<ui::WindowFace>(*calculator_);
+    return true;
   }
   void stop() {
     face_.reset();

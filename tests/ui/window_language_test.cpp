@@ -1,7 +1,14 @@
 // The window's language: the built-in Russian translation is loaded whatever the system's
 // locale, and every identifier the core hands the window, and every reason the system gives
-// for a failed write, has its Russian text; anything else is shown as it came.
+// for a failed write, has its Russian text; Qt's own dialogs and menus speak Russian too;
+// anything else is shown as it came.
+#include <QFileDialog>
+#include <QLabel>
 #include <QLocale>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <memory>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -64,6 +71,25 @@ class WindowLanguageTest : public QObject {
     // A warning keeps every piece its English text names.
     for (const char* piece : {"piece1", "piece2", "piece3", "piece4"})
       QCOMPARE(shown.contains(QLatin1StringView(piece)), key.contains(QLatin1StringView(piece)));
+  }
+
+  // Qt's own texts speak Russian too: the file dialogs and an editor's context menu.
+  void qt_s_own_dialogs_and_menus_are_russian() {
+    QVERIFY(mk61x::ui::qt_speaks_russian());
+    QFileDialog dialog(nullptr, QStringLiteral("Open program MK-61..."));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const QList<QPushButton*> buttons = dialog.findChildren<QPushButton*>();
+    QVERIFY(!buttons.isEmpty());
+    for (QPushButton* button : buttons) QVERIFY2(button->text().isEmpty() || is_russian(button->text()), qPrintable(button->text()));
+    // "Look in", "File name", "Files of type"
+    const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+    QVERIFY(labels.size() >= 3);
+    for (QLabel* label : labels) QVERIFY2(label->text().isEmpty() || is_russian(label->text()), qPrintable(label->text()));
+    QVERIFY(is_russian(QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")));
+    QPlainTextEdit editor;
+    const std::unique_ptr<QMenu> menu(editor.createStandardContextMenu());
+    for (QAction* action : menu->actions())
+      if (!action->isSeparator()) QVERIFY2(is_russian(action->text()), qPrintable(action->text()));
   }
 
   void anything_else_is_shown_as_it_came() {

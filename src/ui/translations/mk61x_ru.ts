@@ -362,21 +362,17 @@ Saving writes the editor&apos;s text over the whole file, and those %3 bytes wil
 </context>
 <context>
     <name>mk61x::ui::StatusLine</name>
-    <message numerus="yes">
-        <source>Step %1 is past the program&apos;s end (%n step(s)): only С/П ran</source>
-        <translation>
-            <numerusform>Шаг %1 за концом программы (%n шаг): выполнен только С/П</numerusform>
-            <numerusform>Шаг %1 за концом программы (%n шага): выполнен только С/П</numerusform>
-            <numerusform>Шаг %1 за концом программы (%n шагов): выполнен только С/П</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Breakpoint before step %1: С/П goes on from there</source>
         <translation>Точка останова перед шагом %1: С/П продолжит счёт</translation>
     </message>
     <message>
         <source>Halted before step %1: С/П goes on from there</source>
-        <translation>Счёт остановлен перед шагом %1: С/П продолжит его</translation>
+        <translation>Остановлено перед шагом %1: С/П продолжит счёт</translation>
+    </message>
+    <message>
+        <source>Step %1 is past the program&apos;s end: only С/П ran</source>
+        <translation>Шаг %1 за концом программы: выполнен только С/П</translation>
     </message>
 </context>
 <context>

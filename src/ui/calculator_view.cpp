@@ -149,10 +149,15 @@ void CalculatorView::refresh_register_view() {
   // a register file saved from the view stores and lists again as the same lines. The lines
   // go in by pieces, each made as it goes in; the label names the last register listed.
   const RegisterViewOptions options{.normalised = !c.sci_check->isChecked(), .trimmed = true};
-  const std::size_t count = calculator_.register_list_size();
-  PacedEditor::of(*c.register_editor).fill(count, [this, options](std::size_t i) {
+  PacedEditor::of(*c.register_editor).fill(calculator_.register_list_size(), [this, options](std::size_t i) {
     return to_qstring(register_view_line(i, calculator_.register_item(i).value_or(std::string()), options));
   });
+  show_register_labels();
+}
+
+void CalculatorView::show_register_labels() {
+  const MainWindowControls& c = controls();
+  const std::size_t count = calculator_.register_list_size();
   c.last_register_label->set_text(count == 0 ? QStringLiteral("-") : to_qstring(register_name_of(count - 1)));
   c.register_count_label->set_text(QString::number(calculator_.register_count()));
 }

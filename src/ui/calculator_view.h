@@ -31,6 +31,8 @@ class CalculatorView : public QObject {
   void build_listing();
   // Rebuilds the register editor from the calculator's register list.
   void refresh_register_view();
+  // The register count and the last register's name beside the step box.
+  void show_register_labels();
   // Selects line `index` of the listing box as if the user had, when there is such a line.
   void select_listing_line(int index);
 

@@ -309,6 +309,7 @@ void restore_window(WindowFace& face, const StateFile& state) {
     if (reader.present()) part.restore(face, reader.value());
   }
   restore_from_the_calculator(face, state, sections);
+  face.view().show_register_labels();
   face.view().refresh_listing();
 }
 

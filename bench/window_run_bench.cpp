@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTextBlock>
 #include <QTimer>
@@ -187,6 +188,10 @@ double terminal_seconds(const QString& cli, const QString& program, std::uint64_
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Fresh folders for the window's settings and session, unless the caller gave some.
+  const QTemporaryDir home;
+  if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME")) qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+  if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
   QApplication application(argc, argv);
   if (argc == 3 && (std::string_view(argv[1]) == "--load" || std::string_view(argv[1]) == "--load-registers"))
     return load_and_store(QString::fromLocal8Bit(argv[2]), std::string_view(argv[1]) == "--load-registers");

@@ -10,7 +10,10 @@ picture=$(realpath -m "${2:-shot.png}")
 wait_seconds=${MK61X_SHOT_WAIT:-3}
 shift $(($# < 2 ? $# : 2))
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+# Fresh folders for the window's settings and session: it starts as at a first start.
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   "$1" "${@:4}" &
   window=$!
   sleep "$3"

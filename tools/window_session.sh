@@ -15,6 +15,10 @@ if [ -z "${MK61X_ON_VIRTUAL_SCREEN:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" env MK61X_ON_VIRTUAL_SCREEN=1 "$0" "$program" "$folder"
 fi
 
+# Fresh folders for the window's settings and session: the session is none the user's.
+home=$(mktemp -d)
+export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config
+
 pause() { sleep "${1:-0.5}"; }
 shot() {
   import -window root "$folder/$1.png"
@@ -57,7 +61,7 @@ type_lines() {
 
 "$program" &
 app=$!
-trap 'kill "$app" 2>/dev/null || true' EXIT
+trap 'kill "$app" 2>/dev/null || true; rm -rf "$home"' EXIT
 window=$(xdotool search --sync --onlyvisible --name '^mk61x' | head -1)
 pause 1
 shot 01-start
@@ -148,5 +152,6 @@ shot 13-stored-long
 kill "$app"
 wait "$app" 2>/dev/null || true
 trap - EXIT
+rm -rf "$home"
 echo "session: $folder/session.61"
 od -A d -t x1 -c "$folder/session.61" | head -8

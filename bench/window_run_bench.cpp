@@ -8,15 +8,12 @@
 //                                      does and starts storing it, for a measure of the window's
 //                                      peak memory on it (mk61x-peak-memory runs it so)
 //   mk61x-window-bench --load-registers FILE   the same with the register editor
-//   mk61x-window-bench --time-store FILE       the time a store of the program file FILE takes,
-//                                      from the click until its listing has come
 // Both print whether the file loaded and the longest time the window's event loop went
 // without answering, in ms, while it loaded the file and while it stored it (the store of a
 // program is followed for a second; it goes on on the window's timers).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -134,25 +131,6 @@ int load_and_store(const QString& file, bool registers) {
   return 0;
 }
 
-// Puts the program file `file` (UTF-8) into the program editor and stores it; prints the time
-// from the click until the listing has come, in ms. Only the window's controls are asked, so
-// the same driver times a build of any age.
-int time_program_store(const QString& file) {
-  mk61x::Calculator calculator;
-  mk61x::ui::WindowFace session(calculator);
-  session.show();
-  const mk61x::ui::MainWindowControls& controls = session.window().controls();
-  QFile text(file);
-  if (!text.open(QIODevice::ReadOnly)) return 1;
-  controls.program_editor->setPlainText(QString::fromUtf8(text.readAll()));
-  run_event_loop(100);
-  const double ms = run_until(
-      [&] { return controls.banner_label->text().isEmpty() && controls.listing_box->count() > 0; }, 600'000,
-      [&] { controls.store_program_button->click(); });
-  std::printf("%.1f ms, %d listing lines\n", ms, controls.listing_box->count());
-  return 0;
-}
-
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
@@ -195,7 +173,6 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   if (argc == 3 && (std::string_view(argv[1]) == "--load" || std::string_view(argv[1]) == "--load-registers"))
     return load_and_store(QString::fromLocal8Bit(argv[2]), std::string_view(argv[1]) == "--load-registers");
-  if (argc == 3 && std::string_view(argv[1]) == "--time-store") return time_program_store(QString::fromLocal8Bit(argv[2]));
   if (argc < 2) {
     std::fprintf(stderr, "usage: mk61x-window-bench PATH-TO-mk61x-cli [ROUNDS] [PASSES]\n");
     return 2;

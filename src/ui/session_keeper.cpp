@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -41,6 +42,15 @@ SessionKeeper::SessionKeeper(WindowFace& face, Calculator& calculator, SessionFi
   connect(&writing_, &QFutureWatcherBase::finished, this, [this] {
     emit saved(writing_.result());
     if (std::exchange(again_, false)) save_timer_.start();
+  });
+  // A session that cannot be written is told once, until one is written again.
+  connect(this, &SessionKeeper::saved, this, [this](const QString& failure) {
+    if (failure.isEmpty() || failure == failure_told_) {
+      failure_told_ = failure;
+      return;
+    }
+    failure_told_ = failure;
+    face_.status_line().show(tr("The session cannot be written (%1): what changes now is not kept.").arg(failure));
   });
 }
 
@@ -85,6 +95,11 @@ QByteArray SessionKeeper::session_text() {
 void SessionKeeper::save_now() {
   save_timer_.stop();
   writing_.waitForFinished();
+  // A text still going in (a register view after the last run, a file) is waited for, so that
+  // the session holds it whole.
+  QElapsedTimer waited;
+  waited.start();
+  while (busy() && waited.elapsed() < kLongestWaitMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   emit saved(file_.write(session_text()));
 }
 

@@ -30,6 +30,8 @@ class SessionKeeper : public QObject {
  public:
   // How long after a change the session is written.
   static constexpr int kSaveDelayMs = 500;
+  // How long the last save waits for a text still going in.
+  static constexpr int kLongestWaitMs = 30'000;
 
   // Both must outlive the keeper.
   SessionKeeper(WindowFace& face, Calculator& calculator, SessionFile file = SessionFile());
@@ -73,6 +75,7 @@ class SessionKeeper : public QObject {
   QFutureWatcher<QString> writing_;
   bool again_ = false;  // a change came while a session was being written
   bool following_ = false;
+  QString failure_told_;
 };
 
 }  // namespace mk61x::ui

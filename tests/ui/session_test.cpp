@@ -208,6 +208,15 @@ class SessionTest : public QObject, mk61x::testing::WindowFixture {
     QVERIFY(read_bytes(session_path()).contains(u("\"text\":\"5\\nС/П\\n\"").toUtf8()));
   }
 
+  // A session that cannot be written is said once in the status line.
+  void a_session_that_cannot_be_written_is_told() {
+    keeper_.reset();
+    keeper_ = std::make_unique<SessionKeeper>(face(), calculator(), SessionFile(u("/dev/null/mk61x/session.json")));
+    keeper_->start(false);
+    type_lines(c().program_editor, {"1"});
+    QTRY_VERIFY(face().status_line().text().startsWith(u("Сеанс не записывается (")));
+  }
+
   // Nothing of the old session, which is kept as the backup; then saved as usual.
   void a_fresh_start_keeps_the_old_session_as_its_backup() {
     type_lines(c().program_editor, {"7"});

@@ -381,6 +381,10 @@ Saving writes the editor&apos;s text over the whole file, and those %3 bytes wil
         <source>The session could not be read (%1): it is kept as %2, and the window starts afresh.</source>
         <translation>Сеанс не прочитан (%1): он сохранён как %2, окно начато заново.</translation>
     </message>
+    <message>
+        <source>The session cannot be written (%1): what changes now is not kept.</source>
+        <translation>Сеанс не записывается (%1): изменения не сохраняются.</translation>
+    </message>
 </context>
 <context>
     <name>mk61x::ui::SessionMenu</name>

@@ -22,6 +22,8 @@ if [ -z "${MK61X_ON_VIRTUAL_SCREEN:-}" ]; then
 fi
 
 home=$(mktemp -d)
+# shellcheck source=tools/window_driver.sh
+source tools/window_driver.sh
 openbox &
 manager=$!
 app=
@@ -32,35 +34,17 @@ fresh_home() {
   rm -rf "$home"/*
   export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config
 }
-start() {
-  "$program" "$@" &
-  app=$!
-  window=$(xdotool search --sync --onlyvisible --name 'mk61x' | head -1)
-  sleep 1.5
-}
-close_by_the_manager() {
-  xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-  wait "$app" || true
-}
 # The window with its frame, and what stands over it (a tool tip, a dialog).
 shot() {  # shot NAME
   eval "$(xdotool getwindowgeometry --shell "$window")"
   import -window root -crop "$((WIDTH + 20))x$((HEIGHT + 55))+$((X - 10))+$((Y - 45))" +repage "$folder/$1"
   echo "docs_screenshots: $folder/$1"
 }
-click() {
-  xdotool mousemove --window "$window" "$1" "$2" click 1
-  sleep 0.4
-}
 rest_on() {  # the mouse rests on a place until its tool tip shows
   xdotool mousemove --window "$window" "$1" "$2"
   sleep 0.3
   xdotool mousemove --window "$window" "$(($1 + 1))" "$2"
   sleep 1.8
-}
-type_line() {
-  xdotool type --delay 40 "$1"
-  xdotool key Return
 }
 
 # A session, closed and restored.

@@ -21,6 +21,8 @@ fi
 # A fresh home for the window's settings and session, as for every test.
 export XDG_DATA_HOME=$folder/data XDG_CONFIG_HOME=$folder/config
 session=$XDG_DATA_HOME/mk61x/session.json
+# shellcheck source=tools/window_driver.sh
+source tools/window_driver.sh
 openbox &
 manager=$!
 app=
@@ -36,26 +38,6 @@ check() {  # check WHAT COMMAND...
 shot() {
   import -window root "$folder/$1.png"
   echo "session_check: $folder/$1.png"
-}
-start() {
-  "$program" "$@" &
-  app=$!
-  window=$(xdotool search --sync --onlyvisible --name 'mk61x' | head -1)
-  sleep 1.5
-}
-# Places are the client-area coordinates of the window's controls.
-click() {
-  xdotool mousemove --window "$window" "$1" "$2" click 1
-  sleep 0.3
-}
-type_line() {
-  xdotool type --delay 40 "$1"
-  xdotool key Return
-}
-# The window manager closes the window, as the title bar's close button does.
-close_by_the_manager() {
-  xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-  wait "$app" || true
 }
 # What the session file holds of the program editor, the register editor and X.
 holds() { grep -qF -- "$1" "$session"; }

@@ -24,15 +24,6 @@ bool starts_with_colon(std::string_view line) {
   return !trimmed.empty() && trimmed.front() == ':';
 }
 
-namespace {
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-}  // namespace
-
 bool is_hex_digit(char c) { return hex_digit(c) >= 0; }
 
 std::uint32_t leading_hex_wrapping(std::string_view text) {

@@ -22,6 +22,14 @@ std::string upper(std::string_view text);
 // Characters with codes 0 to 32 count as blanks.
 constexpr bool is_blank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
+// The value of a hexadecimal digit, either case; -1 for any other character.
+constexpr int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
 // The line rule of the built-in tables: a line ends at a CR, an LF right after a CR belongs
 // to the break, and the text after the last CR is the last line. A lone LF stays.
 std::vector<std::string_view> split_at_cr(std::string_view text);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "base/string_rules.h"
 #include "calculator/unicode.h"
 
 namespace mk61x::state {
@@ -31,13 +32,6 @@ std::string text_of(long double value) {
   char text[64];
   const std::to_chars_result end = std::to_chars(std::begin(text), std::end(text), value);
   return std::string(text, end.ptr);
-}
-
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 }  // namespace

@@ -16,12 +16,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "file_bytes.h"
 #include "fifo_release.h"
 #include "test_support.h"
 #include "editor_loading.h"
 #include "ui/editor_file.h"
 #include "ui/window_language.h"
 
+using mk61x::testing::read_bytes;
+using mk61x::testing::write_bytes;
 using mk61x::testing::cp;
 using mk61x::testing::load_and_wait;
 using mk61x::ui::save_editor_to;
@@ -30,16 +33,6 @@ namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 QByteArray cp_bytes(const char* utf8) { return QByteArray::fromStdString(cp(utf8)); }
-
-QByteArray read_bytes(const QString& name) {
-  QFile file(name);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-bool write_bytes(const QString& name, const QByteArray& bytes) {
-  QFile file(name);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Limits the size of every file this process writes, for as long as it lives: a write
 // past it fails as on a full disk.

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
+#include "file_bytes.h"
 #include "fifo_release.h"
 #include "window_fixture.h"
 #include "test_support.h"
@@ -16,6 +17,8 @@
 #include "ui/qt_text.h"
 #include "ui/window_language.h"
 
+using mk61x::testing::read_bytes;
+using mk61x::testing::write_bytes;
 using mk61x::testing::cp;
 using mk61x::testing::u;
 using mk61x::ui::FileAnswer;
@@ -29,20 +32,10 @@ namespace {
 const QStringList kProgramFilters = {"HEX-code MK61 (*.61)", "Code MK-61 (*.cod)", "All (*)"};
 const QStringList kRegisterFilters = {"All (*)"};
 
-QByteArray read_bytes(const QString& name) {
-  QFile file(name);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
 QStringList texts_of(const std::vector<std::string>& items) {
   QStringList list;
   for (const std::string& item : items) list << mk61x::ui::to_qstring(item);
   return list;
-}
-
-bool write_bytes(const QString& name, const QByteArray& bytes) {
-  QFile file(name);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 }  // namespace

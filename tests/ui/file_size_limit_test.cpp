@@ -17,10 +17,13 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "file_bytes.h"
 #include "ui/file_buttons.h"
 #include "ui/main_window.h"
 #include "ui/main_window_controls.h"
 #include "ui/start_up.h"
+
+using mk61x::testing::read_bytes;
 
 namespace {
 
@@ -32,11 +35,6 @@ const QByteArray kOldFile(30000, '2');
 QString new_text() { return QString(59999, u'1'); }
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
-QByteArray read_bytes(const QString& name) {
-  QFile file(name);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
 
 // The window's process: starts the program as mk61x does and, once the window is up, saves the
 // program editor's new text over FILE with the size of every file it writes limited. Prints

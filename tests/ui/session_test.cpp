@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "file_bytes.h"
 #include "editor_loading.h"
 #include "window_fixture.h"
 #include "calculator/state_file.h"
@@ -38,6 +39,8 @@
 #include "ui/window_language.h"
 #include "ui/window_title.h"
 
+using mk61x::testing::read_bytes;
+using mk61x::testing::write_bytes;
 using mk61x::Calculator;
 using mk61x::testing::cp;
 using mk61x::testing::u;
@@ -53,16 +56,6 @@ namespace {
 const QStringList kSubroutine = {u("1"),   u("2"),     u("x-П0"), u("КСЧ"),  u("x-П1"), u("ПП"), u("sub"),
                                  u("КСЧ"), u("+"),     u("С/П"),  u("sub: ИП1"), u("3"), u("/"),  u("x-П2"),
                                  u("В/О")};
-
-QByteArray read_bytes(const QString& name) {
-  QFile file(name);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-bool write_bytes(const QString& name, const QByteArray& bytes) {
-  QFile file(name);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // What the user sees of the window.
 struct Seen {

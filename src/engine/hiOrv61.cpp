@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/item_reading.h"
+#include "engine/placed_codes.h"
 #include "engine/register_text.h"
 #include "engine/run_loop.h"
 
@@ -47,6 +48,7 @@ void THIOrv61::start_run(const RunStart& start, std::span<const std::string> pro
 
   load_registers(registers);
   load_program(program);
+  if (!key_codes.empty()) m.pc = place_codes(m, m.pc, key_codes);
 
   m.entry.open = true;
   m.entry.exponent = false;
@@ -62,12 +64,17 @@ void THIOrv61::start_run(const RunStart& start, std::span<const std::string> pro
   prepare_run(m);
 }
 
-void THIOrv61::keep_continuation(std::span<const std::string> program, const std::vector<std::string>& registers) {
+Continuation THIOrv61::machine_at(std::uint16_t pc, std::span<const std::string> program,
+                                  const std::vector<std::string>& registers) const {
   const Machine& m = *machine_;
   const std::span<const std::string> texts = loaded(registers, kRegisters);
   const std::span<const std::string> items = loaded(program, kProgramSteps);
-  continuation_ = Continuation{m.pc, m.returns, m.return_pointer, m.entry, m.x, m.y, m.z, m.t, m.bx,
-                               m.reg, {texts.begin(), texts.end()}, {items.begin(), items.end()}};
+  return Continuation{pc,  m.returns, m.return_pointer, m.entry, m.x, m.y, m.z, m.t, m.bx,
+                      m.reg, {texts.begin(), texts.end()}, {items.begin(), items.end()}};
+}
+
+void THIOrv61::keep_continuation(std::span<const std::string> program, const std::vector<std::string>& registers) {
+  continuation_ = machine_at(machine_->pc, program, registers);
 }
 
 // A run that starts on the step where an interrupted run halted, with the same program,
@@ -174,7 +181,7 @@ RunReport THIOrv61::run(const RunStart& start, std::span<const std::string> prog
   }
   running_ = true;
   start_run(start, program, registers, io);
-  last_report_ = execute_with_limits();
+  last_report_ = key_codes.empty() ? execute_with_limits() : execute_placed_codes(*machine_, key_codes.size());
   write_back_registers(registers);
   if (last_report_.end == RunEnd::Interrupted) keep_continuation(program, registers);
   machine_->io = nullptr;

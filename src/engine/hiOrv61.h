@@ -75,6 +75,10 @@ class THIOrv61 {
   // A trace listener and breakpoints, for a debugger. A run without them goes through the
   // plain loop, which pays nothing for them.
   RunWatch watch;
+  // A key pressed outside a program (placed_codes.h): its code and its operand cell, which
+  // stand at the start step in place of the program's and are all the run executes. Empty
+  // for a run of the program; the caller sets it for each run, as it sets the limits.
+  std::vector<std::uint16_t> key_codes;
 
   // One complete run. Program memory, registers, return stack and entry state are made
   // afresh; the first 12000 items of `program` and the first 1200 of `registers` are
@@ -117,6 +121,10 @@ class THIOrv61 {
   // runs (a state file, the keys, a step back) sets it.
   const std::optional<Continuation>& continuation() const { return continuation_; }
   void set_continuation(std::optional<Continuation> continuation) { continuation_ = std::move(continuation); }
+  // The machine as the last run left it, as a continuation that goes on at `pc`; `program`
+  // and `registers` are the lists as the caller holds them, the registers as written back.
+  Continuation machine_at(std::uint16_t pc, std::span<const std::string> program,
+                          const std::vector<std::string>& registers) const;
   // The state of КСЧ's generator, which every run keeps from the last.
   std::uint32_t random_state() const { return machine_->random_state; }
   void set_random_state(std::uint32_t state) { machine_->random_state = state; }

@@ -215,6 +215,7 @@ RunOutcome Calculator::run(const RunRequest& request, RunIo& io) {
   }
   const RunStart start = select_start(request, core.carried, io);
   THIOrv61& engine = core.engine;
+  engine.key_codes = request.key_codes;
   engine.limits.step_budget = request.step_budget;
   engine.watch.breakpoints = breakpoints_of(request.breakpoints);
   engine.watch.on_code = nullptr;

@@ -53,6 +53,10 @@ struct RunRequest {
   // Runs without either pay nothing for them.
   bool trace = false;
   std::set<unsigned> breakpoints;  // steps 0 to 12000
+  // A key pressed outside a program (key_machine.h): its code and its operand cell, which
+  // run at the start step in place of what the program holds there, and nothing after them.
+  // Empty for a run of the program.
+  std::vector<std::uint16_t> key_codes;
 };
 
 // One executed code, as a trace shows it: the step of the code, the code, its operand

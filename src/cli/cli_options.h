@@ -14,12 +14,18 @@
 
 namespace mk61x::cli {
 
-enum class Command { Asm, List, Run, Help, Version };
+enum class Command { Asm, List, Run, Keys, Help, Version };
 
 struct CliOptions {
   Command command = Command::Help;
   std::string file;  // "-" is standard input
-  bool hex = false;  // FILE is a program list, one item per line
+  bool hex = false;  // FILE (keys: the --program file) is a program list, one item per line
+
+  // keys: the key words of TEXT, or of the file --keys-file names ("-" is standard input);
+  // the program --program stores first.
+  std::optional<std::string> keys_text;
+  std::optional<std::string> keys_file;
+  std::optional<std::string> program_file;
 
   // list: the window's three listing check boxes all start checked.
   ListingColumns listing{.numbers = true, .mnemonics = true, .codes = true};
@@ -64,6 +70,7 @@ ParseResult parse_command_line(std::span<const std::string_view> args, UnnamedFi
 // them, so that a row added there is documented by the same stroke.
 struct CommandHelp {
   std::string_view name;
+  std::string_view operand;  // what the command reads: "FILE", "TEXT"
   std::string_view help;
 };
 

@@ -8,6 +8,7 @@
 
 #include "calculator/calculator.h"
 #include "calculator/unicode.h"
+#include "cli/command_parts.h"
 #include "cli/exit_codes.h"
 #include "cli/interrupt_signal.h"
 #include "cli/result_output.h"
@@ -45,11 +46,11 @@ bool accept_warnings(const std::string& name, const std::vector<Warning>& warnin
   return false;
 }
 
-// FILE into the calculator's program: a program list as it is (--hex), or program text
-// through the window's program transfer. Its warnings, or nothing when the program cannot
-// be taken (its message is on stderr then).
-std::optional<std::vector<Warning>> load_program(Calculator& calculator, const CliOptions& options) {
-  std::optional<FileLines> text = read_file(options.file);
+}  // namespace
+
+std::optional<std::vector<Warning>> load_program(Calculator& calculator, const std::string& name,
+                                                 const CliOptions& options) {
+  std::optional<FileLines> text = read_file(name);
   if (!text) return std::nullopt;
   std::vector<Warning> warnings;
   if (options.hex) {
@@ -58,14 +59,14 @@ std::optional<std::vector<Warning>> load_program(Calculator& calculator, const C
     Calculator::StoredText stored =
         calculator.store_program_text(editor_lines_after_loading(std::move(text->lines)), text->unmapped_by_line);
     if (!stored.stored) {
-      std::cerr << "mk61x-cli: " << shown_name(options.file) << ": makes more than " << Calculator::kMostPreparedLines
+      std::cerr << "mk61x-cli: " << shown_name(name) << ": makes more than " << Calculator::kMostPreparedLines
                 << " steps: more than a program of this calculator can use\n";
       return std::nullopt;
     }
     warnings = std::move(stored.warnings);
   }
   warnings = with_nul_byte_warning(std::move(warnings), *text);
-  if (!accept_warnings(options.file, warnings, options)) return std::nullopt;
+  if (!accept_warnings(name, warnings, options)) return std::nullopt;
   return warnings;
 }
 
@@ -86,6 +87,8 @@ int exit_code_of(RunStatus status) {
   return kExitError;
 }
 
+namespace {
+
 // Where --trace writes: standard error, or the file --trace=FILE names; -1 when that file
 // cannot be taken (the message is on stderr then).
 int trace_descriptor(const CliOptions& options) {
@@ -97,7 +100,8 @@ int trace_descriptor(const CliOptions& options) {
   return trace.fd;
 }
 
-// The run button's request: the boxes as the options fill them, no value of its own.
+}  // namespace
+
 RunRequest run_request_of(const CliOptions& options) {
   RunRequest request;
   for (const StartValueRow& row : kStartValueRows)
@@ -109,25 +113,23 @@ RunRequest run_request_of(const CliOptions& options) {
   return request;
 }
 
-}  // namespace
-
 int run_asm_command(const CliOptions& options, CheckedOutput& out) {
   Calculator calculator;
-  if (!load_program(calculator, options)) return kExitUsage;
+  if (!load_program(calculator, options.file, options)) return kExitUsage;
   write_lines(out, calculator.program_list());
   return kExitStopped;
 }
 
 int run_list_command(const CliOptions& options, CheckedOutput& out) {
   Calculator calculator;
-  if (!load_program(calculator, options)) return kExitUsage;
+  if (!load_program(calculator, options.file, options)) return kExitUsage;
   write_lines(out, calculator.listing(options.listing).lines);
   return kExitStopped;
 }
 
 int run_run_command(const CliOptions& options, CheckedOutput& out) {
   Calculator calculator;
-  const std::optional<std::vector<Warning>> warnings = load_program(calculator, options);
+  const std::optional<std::vector<Warning>> warnings = load_program(calculator, options.file, options);
   if (!warnings) return kExitUsage;
   if (options.regs_file && !load_registers(calculator, *options.regs_file, options)) return kExitUsage;
 

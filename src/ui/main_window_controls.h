@@ -61,6 +61,7 @@ struct MainWindowControls {
   QCheckBox* codes_check = nullptr;
   QCheckBox* mnemonics_check = nullptr;
   QPushButton* copy_button = nullptr;
+  QPushButton* keypad_button = nullptr;
 };
 
 // The rows in creation order: a group box comes before the radio buttons it holds.

@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "calculator/value_texts.h"
 #include "ui/calculator_view.h"
@@ -93,6 +94,15 @@ void RunControl::run() {
   latch_angle_unit();
   RunRequest request = run_request();
   request.step_budget = step_budget_;
+  start(request);
+}
+
+void RunControl::run_asked(RunRequest request) {
+  if (running_) {
+    halt();
+    return;
+  }
+  request.step_budget = std::min(request.step_budget, step_budget_);
   start(request);
 }
 

@@ -38,6 +38,11 @@ class RunControl : public QObject {
 
   // A run request from the window: a run, or during one, the request to halt it.
   void run();
+  // The same for a request made elsewhere (the keypad's С/П and ПП), which runs as the
+  // window's own do, within the window's step budget.
+  void run_asked(RunRequest request);
+  // After run_finished(): how the run ended.
+  const RunOutcome& last_outcome() const { return worker_.outcome(); }
   // F10: exactly one code from the step in the step box; the stack, the step and the
   // registers show as after any run. Nothing during a run.
   void single_step();

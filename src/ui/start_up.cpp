@@ -5,6 +5,7 @@
 
 #include "calculator/calculator.h"
 #include "ui/file_buttons.h"
+#include "ui/keypad.h"
 #include "ui/window_face.h"
 #include "ui/window_language.h"
 #include "ui/window_style.h"
@@ -33,6 +34,7 @@ int run_program(QApplication& application, const QStringList& arguments) {
   Calculator calculator;
   WindowFace face(calculator);
   face.show();
+  if (command_line.given.contains(QStringLiteral("keypad"))) face.keypad().open();
   // Loaded once the window is up, so that a message about the file stands over it.
   if (command_line.file) face.file_buttons().load_program(*command_line.file);
   return QApplication::exec();

@@ -22,6 +22,7 @@ struct WindowOption {
 inline constexpr WindowOption kWindowOptions[] = {
     {"help", "print this help and exit", "h"},
     {"version", "print the version and the licence and exit"},
+    {"keypad", "open the calculator's keypad beside the window"},
 };
 
 struct WindowCommandLine {

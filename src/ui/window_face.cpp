@@ -5,6 +5,7 @@
 #include "ui/engine_transfers.h"
 #include "ui/error_blinker.h"
 #include "ui/file_buttons.h"
+#include "ui/keypad.h"
 #include "ui/listing_clipboard.h"
 #include "ui/main_window.h"
 #include "ui/run_control.h"
@@ -19,7 +20,8 @@ WindowFace::WindowFace(Calculator& calculator)
       clock_(new Clock(*window_->controls().clock_label, &QTime::currentTime, window_.get())),
       file_buttons_(new FileButtons(*window_)),
       transfers_(new EngineTransfers(calculator, *window_, *view_, *error_blinker_)),
-      clipboard_(new ListingClipboard(*window_)) {
+      clipboard_(new ListingClipboard(*window_)),
+      keypad_(new Keypad(calculator, *window_, *view_, *run_control_)) {
   QObject::connect(view_, &CalculatorView::error_blinker_start_requested, error_blinker_, &ErrorBlinker::start);
   QObject::connect(view_, &CalculatorView::error_blinker_stop_requested, error_blinker_, &ErrorBlinker::stop);
 }

@@ -4,7 +4,7 @@
 // lays the controls out; the view shows the calculator in them; the run control runs it;
 // the transfers move texts between the editors and the calculator; the file buttons load
 // and save the editors; the clipboard takes the listing; the error blinker and the clock
-// tick on their labels.
+// tick on their labels; the keypad presses the calculator's keys in a window of its own.
 #include <memory>
 
 namespace mk61x {
@@ -18,6 +18,7 @@ class Clock;
 class EngineTransfers;
 class ErrorBlinker;
 class FileButtons;
+class Keypad;
 class ListingClipboard;
 class MainWindow;
 class RunControl;
@@ -40,6 +41,7 @@ class WindowFace {
   RunControl& run_control() { return *run_control_; }
   FileButtons& file_buttons() { return *file_buttons_; }
   EngineTransfers& transfers() { return *transfers_; }
+  Keypad& keypad() { return *keypad_; }
 
  private:
   std::unique_ptr<MainWindow> window_;
@@ -52,6 +54,7 @@ class WindowFace {
   FileButtons* file_buttons_;
   EngineTransfers* transfers_;
   ListingClipboard* clipboard_;
+  Keypad* keypad_;
 };
 
 }  // namespace mk61x::ui

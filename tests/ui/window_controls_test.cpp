@@ -99,6 +99,8 @@ const Control kControls[] = {
     {"CodesCheck", "QCheckBox", "", "HEX", {495, 365, 40, 20}, {}, 20, "", true},
     {"MnemonicsCheck", "QCheckBox", "", "Команды.", {545, 365, 65, 20}, {}, 21, "", true},
     {"CopyButton", "QPushButton", "", "Copy", {745, 360, 40, 30}, {}, 29},
+    // The keypad's opener, captioned by the keypad (keypad_test.cpp).
+    {"KeypadButton", "QPushButton", "", "", {8, 8, 38, 28}, {}, 30},
 };
 
 QString shown_text(const QWidget* widget) {

@@ -333,4 +333,49 @@ Saving writes the editor&apos;s text over the whole file, and those %3 bytes wil
         <translation>Точка останова: счёт останавливается перед этим шагом (F9 снимает её)</translation>
     </message>
 </context>
+<context>
+    <name>mk61x::ui::Keypad</name>
+    <message>
+        <source>Keys</source>
+        <translation>Клав.</translation>
+    </message>
+    <message>
+        <source>The calculator&apos;s keypad (Ctrl+Shift+K)</source>
+        <translation>Клавиатура калькулятора (Ctrl+Shift+K)</translation>
+    </message>
+</context>
+<context>
+    <name>mk61x::ui::KeypadWindow</name>
+    <message>
+        <source>mk61x keypad</source>
+        <translation>mk61x: клавиатура</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s keys of the calculator&apos;s keys (also while Ctrl is held)</source>
+        <translation>Клавиши компьютера для клавиш калькулятора (видны и пока нажат Ctrl)</translation>
+    </message>
+    <message>
+        <source>While this window has the focus, the computer&apos;s keyboard presses the keys: the digits, &quot;.&quot; and &quot;,&quot;, + - * /, Enter for В↑, Backspace for Cx, and the letters shown over the keys (the same keys of the Russian layout do too).
+Widened operands: F after the key that takes the operand, then the digits and В↑: x→П F 1 5 В↑ stores into register 15, БП F 1 2 0 0 0 В↑ goes to step 12000.
+Codes without a key: K F and two hexadecimal digits, keyed as 0-9 and . /-/ ВП Cx В↑ F for A-F: K F 5 F Output, K F 3 ВП Input, K F 2 F Number, K F 3 F Round, K F 3 В↑ y-&gt;x, K F F 0 Check, K F 1 F Bx2. A code that takes an operand then takes its digits and В↑.</source>
+        <translation>Пока это окно в фокусе, клавиатура компьютера нажимает клавиши калькулятора: цифры, «.» и «,», + - * /, Enter - В↑, Backspace - Cx, и буквы, показанные на клавишах (те же клавиши в русской раскладке тоже).
+Расширенные операнды: F после клавиши, ждущей операнд, затем цифры и В↑: x→П F 1 5 В↑ записывает в регистр 15, БП F 1 2 0 0 0 В↑ переходит на шаг 12000.
+Команды без своей клавиши: K F и две шестнадцатеричные цифры, набранные как 0-9 и . /-/ ВП Cx В↑ F вместо A-F: K F 5 F - Output, K F 3 ВП - Input, K F 2 F - Number, K F 3 F - Round, K F 3 В↑ - y-&gt;x, K F F 0 - Check, K F 1 F - Bx2. Команда с операндом затем ждёт его цифры и В↑.</translation>
+    </message>
+</context>
+<context>
+    <name>key_faces</name>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Bksp</source>
+        <translation>Забой</translation>
+    </message>
+</context>
 </TS>

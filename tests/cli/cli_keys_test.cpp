@@ -4,7 +4,10 @@
 // an error.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <regex>
+#include <utility>
 
 #include "cli_process.h"
 #include "key_sequences.h"
@@ -182,6 +185,22 @@ TEST(KeysCommand, KeysAfterAnErrorGoOn) {
   // The failed ÷ left 0 over 1 with the entry closed: Cx, then 5 lifts the 0, and + adds it.
   EXPECT_EQ(text.result.at("X"), "5");
   EXPECT_EQ(text.result.at("Y"), "1");
+}
+
+// Ctrl-C during a run a key started halts it like С/П; the keys after it are not pressed.
+TEST(KeysCommand, CtrlCHaltsTheRunAndPressesNoMoreKeys) {
+  TempDir dir;
+  const std::string endless = dir.write("endless.61", "5F\n51\n00\n");  // Output, БП 00
+  bool signalled = false;
+  const CliResult result = run_cli(CliCall{.args = {"keys", "3 R/S 7", "--program", endless, "--hex"},
+                                           .on_stdout = [&](pid_t pid, const std::string&) {
+                                             if (!std::exchange(signalled, true)) kill(pid, SIGINT);
+                                           }});
+  ASSERT_TRUE(signalled);
+  EXPECT_EQ(result.exit_code, 3) << result.err;
+  const RunText text = parse_run_text(result.out_lines());
+  EXPECT_EQ(text.result.at("Status"), "interrupted");
+  EXPECT_EQ(text.result.at("X"), "3");
 }
 
 }  // namespace

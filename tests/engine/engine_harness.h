@@ -16,7 +16,6 @@
 
 namespace mk61x::testing {
 
-
 // A program list kept in tests/engine/fixtures: one item per line, text after ";" a comment.
 inline std::vector<std::string> load_fixture(const std::string& name) {
   std::ifstream in(std::string(MK61X_SOURCE_DIR) + "/tests/engine/fixtures/" + name);

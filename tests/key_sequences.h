@@ -11,9 +11,9 @@
 // as its list, codes in hexadecimal and operands in decimal.
 #include <array>
 #include <cstddef>
-#include <sstream>
 #include <string>
-#include <vector>
+
+#include "test_support.h"  // items(): the words of a line, keys and program items alike
 
 namespace mk61x::testing {
 
@@ -137,14 +137,6 @@ inline const KeySequence kKeySequences[] = {
     {"OverflowOfSquare", "EE 2 0 0 F *", "0C 02 00 00 22"},
     {"ArcsinOutOfRange", "2 F 4", "02 19"},
 };
-
-// The words of a text separated by spaces.
-inline std::vector<std::string> words_of(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> words;
-  for (std::string word; in >> word;) words.push_back(word);
-  return words;
-}
 
 // The index of a word of kKeyWords, kKeyWords.size() for none.
 inline std::size_t key_index_of(const std::string& word) {

@@ -19,11 +19,11 @@ namespace {
 using testing::cp;
 using testing::kKeySequences;
 using testing::KeySequence;
-using testing::words_of;
+using testing::items;
 
 std::vector<Key> keys_of(const std::string& words) {
   std::vector<Key> keys;
-  for (const std::string& word : words_of(words)) {
+  for (const std::string& word : items(words)) {
     const std::size_t index = testing::key_index_of(word);
     EXPECT_LT(index, kKeyCount) << word;
     keys.push_back(static_cast<Key>(index));
@@ -68,16 +68,16 @@ class KeysAsProgram : public ::testing::TestWithParam<KeySequence> {};
 
 TEST_P(KeysAsProgram, LeaveWhatTheProgramLeaves) {
   const KeySequence& s = GetParam();
-  const std::vector<std::string> registers = words_of(s.registers);
+  const std::vector<std::string> registers = items(s.registers);
 
   Keypad keypad(start_of(s));
   keypad.calculator.store_register_list(registers);
   const RunOutcome keys = keypad.press(s.keys).outcome;
 
   Calculator program;
-  std::vector<std::string> items = words_of(s.program);
-  items.emplace_back("50");
-  program.store_program_list(items);
+  std::vector<std::string> codes = items(s.program);
+  codes.emplace_back("50");
+  program.store_program_list(codes);
   program.store_register_list(registers);
   NoExchange io;
   const RunOutcome run = program.run(start_of(s), io);
@@ -275,16 +275,16 @@ TEST(Programming, KeyedProgramIsTheStoredProgram) {
 
   // Walked back from the end in ПРГ, the display shows the three steps before the counter,
   // as the listing's code column holds them.
-  const std::vector<std::string> items = text.program_list();
+  const std::vector<std::string> listed = text.program_list();
   keypad.press("F EE");
-  for (int step = static_cast<int>(items.size()); step >= 4; --step) {
+  for (int step = static_cast<int>(listed.size()); step >= 4; --step) {
     const KeyResult walked = keypad.press("BST");
     const auto at = static_cast<std::size_t>(step - 1);
     std::string counter = std::to_string(step - 1);
     counter.insert(0, 5 - counter.size(), '0');
     auto field = [](const std::string& item) { return item.size() < 2 ? " " + item : item; };
     EXPECT_EQ(walked.display.text,
-              field(items[at - 1]) + " " + field(items[at - 2]) + " " + field(items[at - 3]) + "  " + counter);
+              field(listed[at - 1]) + " " + field(listed[at - 2]) + " " + field(listed[at - 3]) + "  " + counter);
   }
 }
 

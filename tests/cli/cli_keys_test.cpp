@@ -36,8 +36,8 @@ TEST_P(KeysCommandAsRun, PrintsWhatRunOfTheProgramPrints) {
   const KeySequence& s = GetParam();
   TempDir dir;
   std::string registers, program;
-  for (const std::string& value : words_of(s.registers)) registers += value + "\n";
-  for (const std::string& item : words_of(s.program)) program += item + "\n";
+  for (const std::string& value : items(s.registers)) registers += value + "\n";
+  for (const std::string& item : items(s.program)) program += item + "\n";
   program += "50\n";
   const Lines start = {"--x", s.x, "--y", s.y, "--angle", s.angle, "--regs", dir.write("start.regs", registers)};
 

@@ -30,7 +30,7 @@ namespace {
 
 struct NoExchange final : mk61x::RunIo {};
 
-std::vector<std::string> words(const char* text) { return mk61x::testing::words_of(text); }
+std::vector<std::string> words(const char* text) { return mk61x::testing::items(text); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "calculator/key_machine.h"
 
 #include <algorithm>
+#include <mutex>
 #include <span>
 #include <utility>
 
@@ -59,10 +60,16 @@ RunRequest KeyMachine::request_of(const RunRequest& boxes) const {
 void KeyMachine::keep_step_in_machine() {
   Calculator::Core& core = calculator_.core();
   core.carried.step = step_;
-  if (!core.engine.continuation()) return;
-  Continuation continuation = *core.engine.continuation();
-  continuation.pc = step_;
-  continuation.program_items = first_items(calculator_.program_list(), kProgramSteps);
+  std::optional<Continuation> continuation = core.engine.take_continuation();
+  if (!continuation) return;
+  continuation->pc = step_;
+  {
+    const std::lock_guard lock(core.lists);
+    const std::span<const std::string> program =
+        std::span(core.program).first(std::min<std::size_t>(core.program.size(), kProgramSteps));
+    if (!std::ranges::equal(program, continuation->program_items))
+      continuation->program_items.assign(program.begin(), program.end());
+  }
   core.engine.set_continuation(std::move(continuation));
 }
 
@@ -213,8 +220,12 @@ KeyResult KeyMachine::run_done(const RunOutcome& run) {
 KeyResult KeyMachine::after_run(RunOutcome outcome) {
   error_ = outcome.error;
   Calculator::Core& core = calculator_.core();
-  core.engine.set_continuation(
-      core.engine.machine_at(step_, first_items(calculator_.program_list(), kProgramSteps), outcome.registers));
+  // A run that halted has left its continuation; one that stopped has not.
+  std::optional<Continuation> continuation = core.engine.take_continuation();
+  if (!continuation)
+    continuation = core.engine.machine_at(step_, first_items(calculator_.program_list(), kProgramSteps), outcome.registers);
+  continuation->pc = step_;
+  core.engine.set_continuation(std::move(continuation));
   core.carried.step = step_;
   outcome.step = step_;
   KeyResult result;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/error_cause.h"
@@ -121,6 +122,8 @@ class THIOrv61 {
   // runs (a state file, the keys, a step back) sets it.
   const std::optional<Continuation>& continuation() const { return continuation_; }
   void set_continuation(std::optional<Continuation> continuation) { continuation_ = std::move(continuation); }
+  // The same, taken away, for whoever changes it and sets it again without a copy.
+  std::optional<Continuation> take_continuation() { return std::exchange(continuation_, std::nullopt); }
   // The machine as the last run left it, as a continuation that goes on at `pc`; `program`
   // and `registers` are the lists as the caller holds them, the registers as written back.
   Continuation machine_at(std::uint16_t pc, std::span<const std::string> program,

@@ -95,6 +95,14 @@ KeyResult KeyMachine::press(Key key, const RunRequest& boxes, RunIo& io) {
     if (key == Key::RunStop) calculator_.interrupt();
     return now(boxes);
   }
+  if (left_by_run_) {
+    // A run that stopped keeps no continuation of its own: the keys go on from its machine.
+    THIOrv61& engine = calculator_.core().engine;
+    if (!engine.continuation())
+      engine.set_continuation(
+          engine.machine_at(step_, first_items(calculator_.program_list(), kProgramSteps), *left_by_run_));
+    left_by_run_.reset();
+  }
   step_ = step_of(boxes.start.step);
   error_.reset();
   const KeyCommand command = entry_->press(key);
@@ -204,6 +212,12 @@ KeyResult KeyMachine::program_run(const RunRequest& boxes, std::uint64_t budget)
   request.step_budget = std::min(budget, boxes.step_budget);
   result.run = std::move(request);
   return result;
+}
+
+void KeyMachine::run_ended(const RunOutcome& outcome) {
+  step_ = within_memory(static_cast<std::uint32_t>(std::max(outcome.step, 0)));
+  shown_ = outcome.shown();
+  left_by_run_ = outcome.registers;
 }
 
 KeyResult KeyMachine::run_done(const RunOutcome& run) {

@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calculator/calculator.h"
 #include "calculator/keys.h"
@@ -78,6 +79,10 @@ class KeyMachine {
   // press(), and for a key that runs the program the run and run_done(), on this thread.
   KeyResult press_and_run(Key key, const RunRequest& boxes, RunIo& io);
 
+  // A run the key machine did not ask for (the window's own С/П) has ended: the next key
+  // goes on with the machine as that run left it, the entry and the return stack too.
+  void run_ended(const RunOutcome& outcome);
+
   // The display and the results as they are, before any key.
   KeyResult now(const RunRequest& boxes) const;
   KeyMode mode() const;
@@ -100,6 +105,9 @@ class KeyMachine {
   StartValues shown_;  // what the boxes were last given
   std::optional<RunError> error_;
   bool one_step_ = false;  // the run asked for is ПП's
+  // The registers as a run of the window wrote them back, until the next key takes up the
+  // machine that run left.
+  std::optional<std::vector<std::string>> left_by_run_;
 };
 
 }  // namespace mk61x

@@ -114,7 +114,8 @@ void Keypad::run_finished() {
   if (std::exchange(run_is_ours_, false)) {
     show(machine_.run_done(run_control_.last_outcome()));
   } else {
-    // A run of the main window: the display shows the machine as it left it.
+    // A run of the main window: the keys go on from the machine as it left it.
+    machine_.run_ended(run_control_.last_outcome());
     show_display(machine_.now(run_control_.run_request()).display);
   }
   while (!waiting_.empty() && !run_control_.running()) {

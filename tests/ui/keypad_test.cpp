@@ -157,6 +157,20 @@ class KeypadTest : public QObject, mk61x::testing::WindowFixture {
     QCOMPARE(c().step_box->text(), u("8"));
   }
 
+  // After a run of the main window the keys go on with the machine it left: a digit after a
+  // stored result lifts the stack, as on the calculator, and the exact X stays.
+  void the_keys_go_on_after_a_run_of_the_window() {
+    load_program({"01", "0E", "03", "13", "40", "50"});  // 1 В↑ 3 ÷ x→П0 С/П
+    QVERIFY(run_and_wait([this] { c().run_button->click(); }));
+    QCOMPARE(box(Register::X), u("0.333333333333333"));
+    click("7");
+    QCOMPARE(box(Register::X), u("7"));
+    QCOMPARE(box(Register::Y), u("0.333333333333333"));
+    click("XY 3 *");  // 1/3 of 80 bits, times 3
+    QCOMPARE(box(Register::X), u("1"));
+    QCOMPARE(calculator().core().engine.machine().x, 3 * (1.0L / 3));
+  }
+
   // ПРГ: the codes go into the listing as they are keyed, and the display shows the last
   // three with the step counter; the fetch button brings the program into the editor.
   void a_program_keyed_in_prg_shows_in_the_listing() {

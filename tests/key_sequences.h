@@ -19,12 +19,12 @@ namespace mk61x::testing {
 
 // One word for each key, in the order of the front panel (calculator/keys.h).
 inline constexpr std::array<const char*, 30> kKeyWords = {
-    "F", "SST", "BST", "RTN", "R/S",   //
-    "K", "RCL", "STO", "GTO", "GSB",   //
-    "7", "8", "9", "-", "/",           //
-    "4", "5", "6", "+", "*",           //
-    "1", "2", "3", "XY", "ENTER",      //
-    "0", ".", "CHS", "EE", "CLX",      //
+    "F", "SST", "BST", "RTN", "R/S",    //
+    "K", "RCL", "STO", "GTO", "GSB",    //
+    "7", "8",   "9",   "-",   "/",      //
+    "4", "5",   "6",   "+",   "*",      //
+    "1", "2",   "3",   "XY",  "ENTER",  //
+    "0", ".",   "CHS", "EE",  "CLX",    //
 };
 
 struct KeySequence {

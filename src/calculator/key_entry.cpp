@@ -17,13 +17,13 @@ enum class Meaning : std::uint8_t {
   AddressCode,  // the code; two digits complete its address
   PrefixF,
   PrefixK,
-  Hex,          // K F: two hexadecimal digits make the code
+  Hex,  // K F: two hexadecimal digits make the code
   StepForward,
   StepBack,
-  Return,       // В/О: in ПРГ its code 52
-  RunStop,      // С/П: in ПРГ its code 50
-  Goto,         // БП: an address in both modes, in ПРГ the code 51
-  Call,         // ПП: in ПРГ the code 53 with an address, in АВТ one step
+  Return,   // В/О: in ПРГ its code 52
+  RunStop,  // С/П: in ПРГ its code 50
+  Goto,     // БП: an address in both modes, in ПРГ the code 51
+  Call,     // ПП: in ПРГ the code 53 with an address, in АВТ one step
   Automatic,
   Programming,
   CancelPrefix,
@@ -49,36 +49,36 @@ constexpr Layer kNothing{};
 
 // The front panel, by Key: main layer, F layer, K layer.
 constexpr std::array<KeyRow, kKeyCount> kRows = {{
-    {act(Meaning::PrefixF), kNothing, act(Meaning::Hex), 15},                 // F
-    {act(Meaning::StepForward), address(0x5C), family(0xC0)},                 // ШГ→: F x<0, K x<0
-    {act(Meaning::StepBack), address(0x5E), family(0xE0)},                    // ШГ←: F x=0, K x=0
-    {act(Meaning::Return), address(0x59), family(0x90)},                      // В/О: F x≥0, K x≥0
-    {act(Meaning::RunStop), address(0x57), family(0x70)},                     // С/П: F x≠0, K x≠0
-    {act(Meaning::PrefixK), kNothing, kNothing},                              // K
-    {family(0x60), address(0x5D), family(0xD0)},                              // П→x: F L0, K П→x
-    {family(0x40), address(0x5B), family(0xB0)},                              // x→П: F L1, K x→П
-    {act(Meaning::Goto), address(0x58), family(0x80)},                        // БП: F L2, K БП
-    {act(Meaning::Call), address(0x5A), family(0xA0)},                        // ПП: F L3, K ПП
-    {code(0x07), code(0x1C), code(0x34), 7},                                  // 7: sin, [x]
-    {code(0x08), code(0x1D), code(0x35), 8},                                  // 8: cos, {x}
-    {code(0x09), code(0x1E), code(0x36), 9},                                  // 9: tg, max
-    {code(0x11), code(0x21), code(0x27)},                                     // −: √, K−
-    {code(0x13), code(0x23), code(0x29)},                                     // ÷: 1/x, K÷
-    {code(0x04), code(0x19), code(0x31), 4},                                  // 4: arcsin, |x|
-    {code(0x05), code(0x1A), code(0x32), 5},                                  // 5: arccos, ЗН
-    {code(0x06), code(0x1B), code(0x33), 6},                                  // 6: arctg, °′
-    {code(0x10), code(0x20), code(0x26)},                                     // +: π, °→
-    {code(0x12), code(0x22), code(0x28)},                                     // ×: x², K×
-    {code(0x01), code(0x16), code(0x55), 1},                                  // 1: eˣ, K1
-    {code(0x02), code(0x17), code(0x56), 2},                                  // 2: lg, K2
-    {code(0x03), code(0x18), code(0x30), 3},                                  // 3: ln, °′″
-    {code(0x14), code(0x24), code(0x2A)},                                     // ↔: xʸ, °′″→
-    {code(0x0E), code(0x0F), code(0x3B), 14},                                 // В↑: Bx, СЧ
-    {code(0x00), code(0x15), code(0x54), 0},                                  // 0: 10ˣ, НОП
-    {code(0x0A), code(0x25), code(0x37), 10},                                 // .: the rotation, ∨
-    {code(0x0B), act(Meaning::Automatic), code(0x38), 11},                    // /-/: АВТ, ∧
-    {code(0x0C), act(Meaning::Programming), code(0x39), 12},                  // ВП: ПРГ, ⊕
-    {code(0x0D), act(Meaning::CancelPrefix), code(0x3A), 13},                 // Cx: CF, ИНВ
+    {act(Meaning::PrefixF), kNothing, act(Meaning::Hex), 15},  // F
+    {act(Meaning::StepForward), address(0x5C), family(0xC0)},  // ШГ→: F x<0, K x<0
+    {act(Meaning::StepBack), address(0x5E), family(0xE0)},     // ШГ←: F x=0, K x=0
+    {act(Meaning::Return), address(0x59), family(0x90)},       // В/О: F x≥0, K x≥0
+    {act(Meaning::RunStop), address(0x57), family(0x70)},      // С/П: F x≠0, K x≠0
+    {act(Meaning::PrefixK), kNothing, kNothing},               // K
+    {family(0x60), address(0x5D), family(0xD0)},               // П→x: F L0, K П→x
+    {family(0x40), address(0x5B), family(0xB0)},               // x→П: F L1, K x→П
+    {act(Meaning::Goto), address(0x58), family(0x80)},         // БП: F L2, K БП
+    {act(Meaning::Call), address(0x5A), family(0xA0)},         // ПП: F L3, K ПП
+    {code(0x07), code(0x1C), code(0x34), 7},                   // 7: sin, [x]
+    {code(0x08), code(0x1D), code(0x35), 8},                   // 8: cos, {x}
+    {code(0x09), code(0x1E), code(0x36), 9},                   // 9: tg, max
+    {code(0x11), code(0x21), code(0x27)},                      // −: √, K−
+    {code(0x13), code(0x23), code(0x29)},                      // ÷: 1/x, K÷
+    {code(0x04), code(0x19), code(0x31), 4},                   // 4: arcsin, |x|
+    {code(0x05), code(0x1A), code(0x32), 5},                   // 5: arccos, ЗН
+    {code(0x06), code(0x1B), code(0x33), 6},                   // 6: arctg, °′
+    {code(0x10), code(0x20), code(0x26)},                      // +: π, °→
+    {code(0x12), code(0x22), code(0x28)},                      // ×: x², K×
+    {code(0x01), code(0x16), code(0x55), 1},                   // 1: eˣ, K1
+    {code(0x02), code(0x17), code(0x56), 2},                   // 2: lg, K2
+    {code(0x03), code(0x18), code(0x30), 3},                   // 3: ln, °′″
+    {code(0x14), code(0x24), code(0x2A)},                      // ↔: xʸ, °′″→
+    {code(0x0E), code(0x0F), code(0x3B), 14},                  // В↑: Bx, СЧ
+    {code(0x00), code(0x15), code(0x54), 0},                   // 0: 10ˣ, НОП
+    {code(0x0A), code(0x25), code(0x37), 10},                  // .: the rotation, ∨
+    {code(0x0B), act(Meaning::Automatic), code(0x38), 11},     // /-/: АВТ, ∧
+    {code(0x0C), act(Meaning::Programming), code(0x39), 12},   // ВП: ПРГ, ⊕
+    {code(0x0D), act(Meaning::CancelPrefix), code(0x3A), 13},  // Cx: CF, ИНВ
 }};
 
 const KeyRow& row_of(Key key) { return kRows[static_cast<std::size_t>(key)]; }
@@ -135,7 +135,8 @@ KeyCommand KeyEntry::press(Key key) {
       return {};
     case Wait::Operand:
       if (decimal_digit(row) && digits_.size() < kMostOperandDigits) digits_ += static_cast<char>('0' + row.value);
-      if (key == Key::Enter && !digits_.empty()) return complete(code_, static_cast<std::uint32_t>(std::stoul(digits_)));
+      if (key == Key::Enter && !digits_.empty())
+        return complete(code_, static_cast<std::uint32_t>(std::stoul(digits_)));
       return {};
     case Wait::Hex: {
       if (row.value < 0) return {};

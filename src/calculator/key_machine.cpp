@@ -237,7 +237,8 @@ KeyResult KeyMachine::after_run(RunOutcome outcome) {
   // A run that halted has left its continuation; one that stopped has not.
   std::optional<Continuation> continuation = core.engine.take_continuation();
   if (!continuation)
-    continuation = core.engine.machine_at(step_, first_items(calculator_.program_list(), kProgramSteps), outcome.registers);
+    continuation =
+        core.engine.machine_at(step_, first_items(calculator_.program_list(), kProgramSteps), outcome.registers);
   continuation->pc = step_;
   core.engine.set_continuation(std::move(continuation));
   core.carried.step = step_;
@@ -257,7 +258,8 @@ KeyDisplay KeyMachine::display() const {
   display.k = entry_->prefix() == Prefix::K;
   display.error = error_;
   const std::string pending = entry_->pending();
-  if (display.mode == KeyMode::Programming) display.text = programming_display(calculator_.program_list(), step_, pending);
+  if (display.mode == KeyMode::Programming)
+    display.text = programming_display(calculator_.program_list(), step_, pending);
   else if (error_) display.text = kErrorDisplay;
   else if (!pending.empty()) display.text = pending;
   else display.text = automatic_display(calculator_.core().engine.machine());

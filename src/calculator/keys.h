@@ -9,17 +9,41 @@ namespace mk61x {
 
 enum class Key : std::uint8_t {
   // F; ШГ→ (F x<0); ШГ← (F x=0); В/О (F x≥0); С/П (F x≠0)
-  F, StepForward, StepBack, Return, RunStop,
+  F,
+  StepForward,
+  StepBack,
+  Return,
+  RunStop,
   // K; П→x (F L0); x→П (F L1); БП (F L2); ПП (F L3)
-  K, Recall, Store, Goto, Call,
+  K,
+  Recall,
+  Store,
+  Goto,
+  Call,
   // 7 (sin); 8 (cos); 9 (tg); − (√); ÷ (1/x)
-  Digit7, Digit8, Digit9, Minus, Divide,
+  Digit7,
+  Digit8,
+  Digit9,
+  Minus,
+  Divide,
   // 4 (arcsin); 5 (arccos); 6 (arctg); + (π); × (x²)
-  Digit4, Digit5, Digit6, Plus, Times,
+  Digit4,
+  Digit5,
+  Digit6,
+  Plus,
+  Times,
   // 1 (eˣ); 2 (lg); 3 (ln); ↔ (xʸ); В↑ (Bx)
-  Digit1, Digit2, Digit3, Swap, Enter,
+  Digit1,
+  Digit2,
+  Digit3,
+  Swap,
+  Enter,
   // 0 (10ˣ); . (the stack rotation); /-/ (АВТ); ВП (ПРГ); Cx (the prefix cancel)
-  Digit0, Point, ChangeSign, Exponent, ClearX,
+  Digit0,
+  Point,
+  ChangeSign,
+  Exponent,
+  ClearX,
 };
 
 // The two modes: each key acts at once (АВТ), or each key's code is written at the step

@@ -69,7 +69,8 @@ KeysOfText keys_of_text(std::string_view text) {
       ++i;
       continue;
     }
-    const std::size_t end = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(), blank) - text.begin();
+    const std::size_t end =
+        std::find_if(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(), blank) - text.begin();
     const std::string_view word = text.substr(i, end - i);
     ++count;
     if (const std::optional<Key> key = key_of_word(word)) {

@@ -22,7 +22,9 @@ namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-std::string bytes_of(std::istream& in) { return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}; }
+std::string bytes_of(std::istream& in) {
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // The text of a keys file as UTF-8, read and refused as every file of mk61x-cli is: a UTF-8
 // file as its bytes are, so that its words are matched as written; any other through the

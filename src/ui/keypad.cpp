@@ -55,8 +55,8 @@ Keypad::~Keypad() = default;
 void Keypad::keep_angles_alike() {
   const MainWindowControls& c = window_.controls();
   const std::pair<QRadioButton*, QRadioButton*> pairs[] = {{keypad_window_->radians(), c.radians_radio},
-                                                            {keypad_window_->grads(), c.grads_radio},
-                                                            {keypad_window_->degrees(), c.degrees_radio}};
+                                                           {keypad_window_->grads(), c.grads_radio},
+                                                           {keypad_window_->degrees(), c.degrees_radio}};
   for (const auto& [mine, main] : pairs) {
     mine->setChecked(main->isChecked());
     connect(mine, &QRadioButton::toggled, main, [main = main](bool on) {
@@ -137,8 +137,7 @@ void Keypad::show(const KeyResult& result) {
 }
 
 void Keypad::show_display(const KeyDisplay& display) {
-  keypad_window_->show_display(to_qstring(display.text), display.f, display.k,
-                               display.mode == KeyMode::Programming,
+  keypad_window_->show_display(to_qstring(display.text), display.f, display.k, display.mode == KeyMode::Programming,
                                display.error ? CalculatorView::error_description(*display.error) : QString());
 }
 

@@ -143,8 +143,9 @@ QWidget* KeypadWindow::make_key(Key key) {
   auto* keyboard = new QLabel(keyboard_key_name(key), button);
   keyboard->setObjectName(QStringLiteral("KeyboardKey%1").arg(static_cast<int>(key)));
   keyboard->setFont(window_font({.size = 8, .bold = true}));
-  keyboard->setStyleSheet(QStringLiteral("QLabel { background: %1; color: black; border: 1px solid %2; padding: 0 2px; }")
-                              .arg(QColor(kMapBackground).name(), QColor(kMapBorder).name()));
+  keyboard->setStyleSheet(
+      QStringLiteral("QLabel { background: %1; color: black; border: 1px solid %2; padding: 0 2px; }")
+          .arg(QColor(kMapBackground).name(), QColor(kMapBorder).name()));
   keyboard->adjustSize();
   keyboard->move(kKeySize.width() - keyboard->width(), 0);
   keyboard->setVisible(false);

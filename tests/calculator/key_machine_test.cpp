@@ -17,9 +17,9 @@ namespace mk61x {
 namespace {
 
 using testing::cp;
-using testing::kKeySequences;
-using testing::KeySequence;
 using testing::items;
+using testing::KeySequence;
+using testing::kKeySequences;
 
 std::vector<Key> keys_of(const std::string& words) {
   std::vector<Key> keys;
@@ -249,14 +249,13 @@ INSTANTIATE_TEST_SUITE_P(Table, KeyDisplayShows, ::testing::ValuesIn(kDisplayCas
 TEST(Programming, KeyedProgramIsTheStoredProgram) {
   Keypad keypad;
   // R0 squared by a subroutine, into R20 by the widened store; a jump nothing reaches.
-  const KeyResult keyed =
-      keypad.press("F EE RCL 0 GSB 0 8 STO F 2 0 ENTER R/S GTO 0 0 F * F R/S 1 1 RTN F CHS");
+  const KeyResult keyed = keypad.press("F EE RCL 0 GSB 0 8 STO F 2 0 ENTER R/S GTO 0 0 F * F R/S 1 1 RTN F CHS");
   EXPECT_EQ(keyed.display.mode, KeyMode::Automatic);
   EXPECT_EQ(keyed.outcome.step, 12);
 
   Calculator text;
-  text.store_program_text({cp("ИП0"), cp("ПП"), "08", cp("x-П"), "20", cp("С/П"), cp("БП"), "00", "Fx^2", "Fx#0",
-                           "11", cp("В/О")});
+  text.store_program_text(
+      {cp("ИП0"), cp("ПП"), "08", cp("x-П"), "20", cp("С/П"), cp("БП"), "00", "Fx^2", "Fx#0", "11", cp("В/О")});
   EXPECT_EQ(keypad.calculator.program_list(), text.program_list());
   const ListingColumns columns{.numbers = true, .mnemonics = true, .codes = true};
   EXPECT_EQ(keypad.calculator.listing(columns).lines, text.listing(columns).lines);

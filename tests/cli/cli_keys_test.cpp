@@ -142,8 +142,9 @@ TEST(KeysCommand, RefusesAnUnknownWordBeforePressingAnyKey) {
   for (const Case& c : {Case{{"keys", "5 R/S ИП0 R/S", "--program", program, "--hex"},
                              "mk61x-cli: unknown key \"ИП0\" (word 3); the key words are in mk61x-cli --help\n"},
                         Case{{"keys", "--keys-file", keys},
-                             "mk61x-cli: " + keys + ": unknown key \"П×x\" (line 2, word 4); the key words are in "
-                                                   "mk61x-cli --help\n"}}) {
+                             "mk61x-cli: " + keys +
+                                 ": unknown key \"П×x\" (line 2, word 4); the key words are in "
+                                 "mk61x-cli --help\n"}}) {
     const CliResult result = run_cli(c.args);
     EXPECT_EQ(result.exit_code, 2);
     EXPECT_EQ(result.out, "");

@@ -90,7 +90,7 @@ class KeypadTest : public QObject, mk61x::testing::WindowFixture {
     program.store_register_list(registers);
     mk61x::RunRequest request;
     request.start = {"0", sequence->x, sequence->y, "", "", ""};
-    request.angle = angle == "deg" ? mk61x::AngleUnit::Degrees
+    request.angle = angle == "deg"    ? mk61x::AngleUnit::Degrees
                     : angle == "grad" ? mk61x::AngleUnit::Grads
                                       : mk61x::AngleUnit::Radians;
     NoExchange io;
@@ -177,7 +177,8 @@ class KeypadTest : public QObject, mk61x::testing::WindowFixture {
     click("F EE 2 ENTER 3");
     QCOMPARE(display(), u("03 0E 02  00003"));
     QCOMPARE(keypad().mode(), mk61x::KeyMode::Programming);
-    QCOMPARE(listing(), (QStringList{u("000:  02   |     2   "), u("001:  0E   |    В|   "), u("002:  03   |     3   ")}));
+    QCOMPARE(listing(),
+             (QStringList{u("000:  02   |     2   "), u("001:  0E   |    В|   "), u("002:  03   |     3   ")}));
     QCOMPARE(c().step_box->text(), u("3"));
     click("+ R/S F CHS RTN R/S");  // back to АВТ, В/О, С/П: the program runs
     QVERIFY(QTest::qWaitFor([this] { return !run_control().running(); }));
@@ -238,10 +239,11 @@ class KeypadTest : public QObject, mk61x::testing::WindowFixture {
     QVERIFY(mk61x::ui::use_window_language(*qApp));
     QVERIFY(start());
     auto russian = [](const QString& text) { return text.contains(QRegularExpression(QStringLiteral("[а-яА-Я]"))); };
-    for (const QString& text : {keys().windowTitle(), c().keypad_button->text(), c().keypad_button->toolTip(),
-                                keys().keyboard_button()->text(), keys().keyboard_button()->toolTip(),
-                                keys().findChild<QLabel*>(QStringLiteral("KeypadHelp"))->text(),
-                                keys().findChild<QLabel*>(QStringLiteral("KeyboardKey%1").arg(int(Key::ClearX)))->text()})
+    for (const QString& text :
+         {keys().windowTitle(), c().keypad_button->text(), c().keypad_button->toolTip(),
+          keys().keyboard_button()->text(), keys().keyboard_button()->toolTip(),
+          keys().findChild<QLabel*>(QStringLiteral("KeypadHelp"))->text(),
+          keys().findChild<QLabel*>(QStringLiteral("KeyboardKey%1").arg(int(Key::ClearX)))->text()})
       QVERIFY2(russian(text), qPrintable(text));
     QVERIFY(c().keypad_button->fontMetrics().boundingRect(c().keypad_button->text()).width() <
             c().keypad_button->width() - 4);

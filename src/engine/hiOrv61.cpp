@@ -75,6 +75,8 @@ void THIOrv61::start_run(const RunStart& start, std::span<const std::string> pro
   m.halt = false;
   m.at_breakpoint = false;
   continued_ = continue_if_unchanged(program, registers);
+  // A history goes back only through runs that go on from each other.
+  if (!continued_ && watch.history) watch.history->clear();
   prepare_run(m, stop_marks(watch, m));
 }
 

@@ -75,7 +75,7 @@ void describe_end(const RunRequest& request, const RunReport& report,
   if (report.halt) {
     const HaltReason& halt = *report.halt;
     StopReason reason{kStopKinds[static_cast<std::size_t>(halt.kind)], halt.step, line_in(step_lines, halt.step),
-                      halt.watched, std::nullopt};
+                      halt.watched, std::nullopt, halt.condition};
     if (halt.condition) reason.condition = request.conditional_breaks[*halt.condition].condition;
     outcome.stopped_by = std::move(reason);
   }

@@ -132,6 +132,7 @@ struct StopReason {
   std::optional<std::size_t> line;    // that step's source line
   std::optional<unsigned> watched;    // Watch: the register that changed
   std::optional<std::string> condition;  // Condition: its text as given (cp1251)
+  std::optional<std::size_t> condition_index;  // Condition: which of the request's conditional_breaks
 };
 
 struct RunOutcome {

@@ -15,6 +15,7 @@ namespace mk61x::ui {
 
 class CalculatorView;
 class Clock;
+class Debugger;
 class EngineTransfers;
 class ErrorBlinker;
 class FileButtons;
@@ -40,6 +41,7 @@ class WindowFace {
   RunControl& run_control() { return *run_control_; }
   FileButtons& file_buttons() { return *file_buttons_; }
   EngineTransfers& transfers() { return *transfers_; }
+  Debugger& debugger() { return *debugger_; }
 
  private:
   std::unique_ptr<MainWindow> window_;
@@ -52,6 +54,7 @@ class WindowFace {
   FileButtons* file_buttons_;
   EngineTransfers* transfers_;
   ListingClipboard* clipboard_;
+  Debugger* debugger_;
 };
 
 }  // namespace mk61x::ui

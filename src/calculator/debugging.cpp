@@ -19,6 +19,8 @@ std::optional<std::size_t> source_line_of_step(const Calculator& calculator, uns
   return line_of_step(core, step);
 }
 
+unsigned held_step(const Calculator& calculator) { return calculator.core().carried.step; }
+
 std::size_t history_size(const Calculator& calculator) {
   const Calculator::Core& core = calculator.core();
   const std::lock_guard lock(core.lists);

@@ -22,6 +22,10 @@ std::optional<unsigned> register_number_of(std::string_view text);
 // list, the item's own line. Nothing past the program.
 std::optional<std::size_t> source_line_of_step(const Calculator& calculator, unsigned step);
 
+// The step the calculator holds: where the last run (or step back) left off, from which a
+// run goes on when its step box is not taken; 0 at first.
+unsigned held_step(const Calculator& calculator);
+
 // How many executed codes a step back can take back.
 std::size_t history_size(const Calculator& calculator);
 // Takes the newest kept code back: the machine as it was before that code, the register list

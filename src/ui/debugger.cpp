@@ -33,11 +33,13 @@ Debugger::Debugger(Calculator& calculator, MainWindow& window, CalculatorView& v
   connect(window_->tape_check(), &QCheckBox::toggled, this, [this] { window_->tape().refresh(); });
 }
 
-void Debugger::shape(RunRequest& request) const {
+void Debugger::shape(RunRequest& request) {
   const ListingMarks& marks = view_.listing_marks();
+  conditions_.clear();
   for (const auto& [step, condition] : marks.conditions()) {
     request.breakpoints.erase(step);
     request.conditional_breaks.push_back({step, to_cp1251(condition)});
+    conditions_ << condition;
   }
   for (const auto& [reg, line] : marks.watches()) request.watches.push_back(reg);
   request.keep_history = window_->history_on();
@@ -68,7 +70,13 @@ void Debugger::step_out() {
 void Debugger::run_to_selected_line() {
   const int row = main_.controls().listing_box->currentRow();
   if (row < 0) return;
-  start(DebugAction::RunTo, [row](RunRequest& request) { request.run_to = static_cast<unsigned>(row); });
+  // Selecting the line put its step into the step box; the run goes on from where the
+  // calculator is instead.
+  const std::string from = std::to_string(held_step(calculator_));
+  start(DebugAction::RunTo, [row, from](RunRequest& request) {
+    request.run_to = static_cast<unsigned>(row);
+    request.start.step = from;
+  });
 }
 
 void Debugger::continue_run() {
@@ -94,7 +102,7 @@ void Debugger::step_back() {
 void Debugger::finished() {
   const RunOutcome& outcome = run_control_.last_outcome();
   window_->set_status(
-      stop_text(outcome, action_, source_line_of_step(calculator_, static_cast<unsigned>(outcome.step))));
+      stop_text(outcome, action_, source_line_of_step(calculator_, static_cast<unsigned>(outcome.step)), conditions_));
   window_->show_history_count(history_size(calculator_));
   if (window_->tape_on()) window_->tape().refresh();
   editor_marks_.clear_error();

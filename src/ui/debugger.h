@@ -35,7 +35,7 @@ class Debugger : public QObject {
   void step_into();
   // Shift+F11: on until the current subroutine returns.
   void step_out();
-  // Ctrl+F10: on until the step of the selected listing line.
+  // Ctrl+F10: on from where the calculator is until the step of the selected listing line.
   void run_to_selected_line();
   // F5: on, as С/П.
   void continue_run();
@@ -47,7 +47,7 @@ class Debugger : public QObject {
 
  private:
   void start(DebugAction action, const std::function<void(RunRequest&)>& shape);
-  void shape(RunRequest& request) const;
+  void shape(RunRequest& request);
   void finished();
   void show_window();
 
@@ -59,6 +59,7 @@ class Debugger : public QObject {
   TapeFeed feed_;
   DebuggerWindow* window_;
   DebugAction action_ = DebugAction::Run;
+  QStringList conditions_;  // the last request's, as the user wrote them
 };
 
 }  // namespace mk61x::ui

@@ -18,12 +18,16 @@ QString line_part(std::optional<std::size_t> line) {
   return line ? stop_texts::tr(" (line %1)").arg(*line) : QString();
 }
 
-QString halt_text(const StopReason& stop) {
+QString halt_text(const StopReason& stop, const QStringList& conditions) {
   const QString where = QString::number(stop.step) + line_part(stop.line);
   switch (stop.kind) {
     case StopKind::Break: return stop_texts::tr("Breakpoint: step %1").arg(where);
     case StopKind::Condition:
-      return stop_texts::tr("The condition %1 holds: step %2").arg(to_qstring(stop.condition.value_or("")), where);
+      return stop_texts::tr("The condition %1 holds: step %2")
+          .arg(stop.condition_index && *stop.condition_index < static_cast<std::size_t>(conditions.size())
+                   ? conditions[static_cast<qsizetype>(*stop.condition_index)]
+                   : to_qstring(stop.condition.value_or("")),
+               where);
     case StopKind::Watch:
       return stop_texts::tr("R%1 changed; next step %2")
           .arg(to_qstring(register_name_of(stop.watched.value_or(0))), where);
@@ -35,7 +39,8 @@ QString halt_text(const StopReason& stop) {
 
 }  // namespace
 
-QString stop_text(const RunOutcome& outcome, DebugAction action, std::optional<std::size_t> line_of_step) {
+QString stop_text(const RunOutcome& outcome, DebugAction action, std::optional<std::size_t> line_of_step,
+                  const QStringList& conditions) {
   const QString where = QString::number(outcome.step) + line_part(line_of_step);
   if (outcome.error) {
     const RunError& e = *outcome.error;
@@ -43,7 +48,7 @@ QString stop_text(const RunOutcome& outcome, DebugAction action, std::optional<s
                                                        QString::number(e.step) + line_part(e.line));
   }
   if (outcome.status == RunStatus::Stop) return stop_texts::tr("The program stopped; next step %1").arg(where);
-  if (outcome.stopped_by) return halt_text(*outcome.stopped_by);
+  if (outcome.stopped_by) return halt_text(*outcome.stopped_by, conditions);
   if (action == DebugAction::StepInto || action == DebugAction::StepOver)
     return stop_texts::tr("One step done; next step %1").arg(where);
   return stop_texts::tr("Halted; next step %1").arg(where);

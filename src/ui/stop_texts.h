@@ -2,6 +2,7 @@
 // What the debugger's status line says after a run: why it stopped, where, and on which
 // line of the program text.
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <optional>
 
@@ -13,8 +14,10 @@ namespace mk61x::ui {
 enum class DebugAction { Run, StepInto, StepOver, StepOut, RunTo };
 
 // Why the run stopped, in the window's language. `line_of_step` is the source line of the
-// step the run stopped at, when it has one.
-QString stop_text(const RunOutcome& outcome, DebugAction action, std::optional<std::size_t> line_of_step);
+// step the run stopped at, when it has one; `conditions` are the request's conditions as
+// the user wrote them.
+QString stop_text(const RunOutcome& outcome, DebugAction action, std::optional<std::size_t> line_of_step,
+                  const QStringList& conditions);
 
 // After a step back to `step`; `kept` codes can still be taken back.
 QString step_back_text(int step, std::optional<std::size_t> line, std::size_t kept);

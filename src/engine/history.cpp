@@ -38,40 +38,51 @@ unsigned indirect_store_target(const Machine& m, const Cell& cell) {
 
 }  // namespace
 
-std::size_t History::bytes_of(const Record& record) {
-  const std::size_t inline_text = std::string().capacity();
-  return sizeof(Record) + (record.text.capacity() > inline_text ? record.text.capacity() : 0);
+std::size_t History::heap_bytes(const std::string& text) {
+  static const std::size_t inline_text = std::string().capacity();
+  return text.capacity() > inline_text ? text.capacity() : 0;
+}
+
+void History::drop_oldest() {
+  Record& oldest = ring_[first_];
+  text_bytes_ -= heap_bytes(oldest.text);
+  std::string().swap(oldest.text);
+  if (++first_ == ring_.size()) first_ = 0;
+  --count_;
 }
 
 void History::record(const Machine& m, const Cell& cell, std::uint16_t step) {
-  Record r{.x = bytes_of_value(m.x),
-           .y = bytes_of_value(m.y),
-           .z = bytes_of_value(m.z),
-           .t = bytes_of_value(m.t),
-           .bx = bytes_of_value(m.bx),
-           .old_values = {},
-           .registers = {},
-           .register_count = 0,
-           .pc = step,
-           .return_pointer = m.return_pointer,
-           .return_cell = m.returns[std::min<std::size_t>(m.return_pointer, kReturnCells - 1)],
-           .random_state = m.random_state,
-           .open = m.entry.open,
-           .exponent = m.entry.exponent,
-           .whole_entry = false,
-           .exponent_digits = 0,
-           .exponent_count = 0,
-           .base_exponent = 0,
-           .text = {}};
+  static_assert(kMostCodes * sizeof(Record) <= kMostBytes);
+  if (ring_.empty()) ring_.resize(kMostCodes);
+  if (count_ == ring_.size()) drop_oldest();
+  std::size_t at = first_ + count_;
+  if (at >= ring_.size()) at -= ring_.size();
+  Record& r = ring_[at];
+  ++count_;
+  r.x = bytes_of_value(m.x);
+  r.y = bytes_of_value(m.y);
+  r.z = bytes_of_value(m.z);
+  r.t = bytes_of_value(m.t);
+  r.bx = bytes_of_value(m.bx);
+  r.register_count = 0;
+  r.pc = step;
+  r.return_pointer = m.return_pointer;
+  r.return_cell = m.returns[std::min<std::size_t>(m.return_pointer, kReturnCells - 1)];
+  r.random_state = m.random_state;
+  r.open = m.entry.open;
+  r.exponent = m.entry.exponent;
   const auto keep = [&](unsigned reg) {
     r.registers[r.register_count] = static_cast<std::uint16_t>(reg);
     r.old_values[r.register_count] = bytes_of_value(m.reg[reg]);
     ++r.register_count;
   };
   const Op op = cell.single;
-  if (op == Op::Store || op == Op::StoreOperand) keep(cell.operand);
-  else if (op == Op::Loop) keep(cell.digit);
-  else if (indirect(op)) {
+  r.whole_entry = false;
+  if (op == Op::Store || op == Op::StoreOperand) {
+    keep(cell.operand);
+  } else if (op == Op::Loop) {
+    keep(cell.digit);
+  } else if (indirect(op)) {
     keep(cell.digit);
     if (op == Op::IndirectStore) keep(indirect_store_target(m, cell));
   } else if (enters_digits(op)) {
@@ -79,20 +90,19 @@ void History::record(const Machine& m, const Cell& cell, std::uint16_t step) {
     r.exponent_digits = static_cast<std::int16_t>(m.entry.exponent_digits);
     r.exponent_count = static_cast<std::int16_t>(m.entry.exponent_count);
     r.base_exponent = static_cast<std::int16_t>(m.entry.base_exponent);
+    text_bytes_ -= heap_bytes(r.text);
     r.text = m.entry.text;
+    text_bytes_ += heap_bytes(r.text);
   }
-  bytes_ += bytes_of(r);
-  records_.push_back(std::move(r));
-  while (records_.size() > kMostCodes || (bytes_ > kMostBytes && records_.size() > 1)) {
-    bytes_ -= bytes_of(records_.front());
-    records_.pop_front();
-  }
+  while (bytes() > kMostBytes && count_ > 1) drop_oldest();
 }
 
 bool History::undo(Machine& m) {
-  if (records_.empty()) return false;
-  Record& r = records_.back();
-  bytes_ -= bytes_of(r);
+  if (count_ == 0) return false;
+  std::size_t at = first_ + count_ - 1;
+  if (at >= ring_.size()) at -= ring_.size();
+  Record& r = ring_[at];
+  --count_;
   set_value(m.x, r.x);
   set_value(m.y, r.y);
   set_value(m.z, r.z);
@@ -110,15 +120,14 @@ bool History::undo(Machine& m) {
     m.entry.exponent_digits = r.exponent_digits;
     m.entry.exponent_count = r.exponent_count;
     m.entry.base_exponent = r.base_exponent;
-    m.entry.text = std::move(r.text);
+    m.entry.text = r.text;
   }
-  records_.pop_back();
   return true;
 }
 
 void History::clear() {
-  records_.clear();
-  bytes_ = 0;
+  while (count_ > 0) drop_oldest();
+  first_ = 0;
 }
 
 }  // namespace mk61x

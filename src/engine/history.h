@@ -8,8 +8,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
+#include <vector>
 
 #include "engine/decoded_program.h"
 #include "engine/machine.h"
@@ -27,10 +27,10 @@ class History {
   bool undo(Machine& m);
   void clear();
 
-  std::size_t size() const { return records_.size(); }
-  bool empty() const { return records_.empty(); }
-  // What the records take, their own size and the entry texts too long to stay inside one.
-  std::size_t bytes() const { return bytes_; }
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  // What the records take: their slots, and the entry texts too long to stay inside one.
+  std::size_t bytes() const { return ring_.size() * sizeof(Record) + text_bytes_; }
 
  private:
   using Value = std::array<unsigned char, kValueBytes>;
@@ -48,10 +48,15 @@ class History {
     std::int16_t exponent_digits = 0, exponent_count = 0, base_exponent = 0;
     std::string text;
   };
-  static std::size_t bytes_of(const Record& record);
+  static std::size_t heap_bytes(const std::string& text);
+  void drop_oldest();
 
-  std::deque<Record> records_;
-  std::size_t bytes_ = 0;
+  // kMostCodes slots once the first code is recorded, written round: the oldest record at
+  // first_, count_ of them.
+  std::vector<Record> ring_;
+  std::size_t first_ = 0;
+  std::size_t count_ = 0;
+  std::size_t text_bytes_ = 0;
 };
 
 }  // namespace mk61x

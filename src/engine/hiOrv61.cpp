@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/history.h"
+#include "engine/history_tail.h"
 #include "engine/item_reading.h"
 #include "engine/register_text.h"
 #include "engine/run_loop.h"
@@ -233,6 +234,7 @@ RunReport THIOrv61::execute_with_limits() {
     }
     if (!m.halt && budget != 0 && since_check >= interval) {
       since_check = 0;
+      if (tail_) tail_->checkpoint(report.steps_executed);
       if (limits.on_check) limits.on_check();
     }
     if (m.halt || budget == 0) {
@@ -265,7 +267,22 @@ RunReport THIOrv61::run(const RunStart& start, std::span<const std::string> prog
   }
   running_ = true;
   start_run(start, program, registers, io);
+  // A history that nothing else makes go code by code is recorded from the run's tail.
+  History* history = watch.history;
+  std::optional<HistoryTail> tail;
+  if (history != nullptr && !watch.on_code && watch.watched_registers.empty()) {
+    tail.emplace(*machine_, io);
+    machine_->io = &tail->io();
+    watch.history = nullptr;
+  }
+  tail_ = tail ? &*tail : nullptr;
   last_report_ = execute_with_limits();
+  if (tail) {
+    watch.history = history;
+    machine_->io = &io;
+    tail->record(*history, last_report_.steps_executed);
+    tail_ = nullptr;
+  }
   last_report_.continued = continued_;
   write_back_registers(registers);
   if (last_report_.end == RunEnd::Interrupted) keep_continuation(program, registers);

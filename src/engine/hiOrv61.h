@@ -69,6 +69,8 @@ struct RunLimits {
   std::uint64_t check_interval = 1u << 16;
 };
 
+class HistoryTail;
+
 class THIOrv61 {
  public:
   THIOrv61();
@@ -149,6 +151,7 @@ class THIOrv61 {
   std::uint16_t register_count_ = 0;
   bool running_ = false;
   bool continued_ = false;
+  HistoryTail* tail_ = nullptr;  // while a run records its history from its tail
   RunReport last_report_;
 };
 

@@ -87,7 +87,8 @@ struct RunWatch {
   bool step_over = false;
   // The run halts right after a code that changed one of these registers (its 80-bit value).
   std::vector<unsigned> watched_registers;
-  // Every executed code is recorded before it runs.
+  // Every executed code is recorded before it runs: code by code when the run goes so
+  // anyway, else from checkpoints once the run has ended (history_tail.h).
   History* history = nullptr;
 
   // The run goes code by code.

@@ -26,7 +26,7 @@ DebuggerWindow::DebuggerWindow(TapeFeed& feed, QWidget* parent)
   history_check_->setObjectName(QStringLiteral("HistoryCheck"));
   history_check_->setChecked(true);
   history_check_->setToolTip(tr("Keeps the last 100 000 executed codes (at most 16 MB) so that Shift+F10 can take "
-                                "them back one by one; a run that keeps them goes code by code and is slower"));
+                                "them back one by one"));
   tape_check_->setObjectName(QStringLiteral("TapeCheck"));
   tape_check_->setToolTip(tr("Prints every executed step on the tape below while it is on; past 10 000 lines the "
                              "tape keeps the newest"));

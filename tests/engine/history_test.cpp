@@ -1,6 +1,8 @@
 // Stepping back: random programs run some codes with the history kept, are stepped back
 // code by code, each machine compared with a plain run that stopped that many codes
-// earlier, and then run forward again to where they were, state for state.
+// earlier, and then run forward again to where they were, state for state; both as a run
+// that goes code by code records them and as a plain run records its tail once it ends.
+// A long run with inputs and passed breakpoints keeps exactly its newest codes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 
 #include "engine/history.h"
 #include "engine/register_text.h"
+#include "engine/watch_conditions.h"
 #include "engine_harness.h"
 
 namespace mk61x {
@@ -64,12 +67,14 @@ std::vector<std::string> random_program(std::mt19937& random) {
 TEST(History, SteppingBackAndForthGivesThePlainRunsState) {
   std::mt19937 random(61);
   const std::vector<std::string> registers = {"3", "2", "1.5", "4", "7", "0", "9", "20", "-2", "5", "0.25", "11"};
-  for (int round = 0; round < 40; ++round) {
+  for (int round = 0; round < 80; ++round) {
     const std::vector<std::string> program = random_program(random);
     constexpr std::uint64_t kCodes = 60;
     EngineHarness kept;
     History history;
     kept.engine.watch.history = &history;
+    const bool code_by_code = round % 2 == 1;
+    if (code_by_code) kept.engine.watch.on_code = [](const ExecutedCode&, const Machine&) {};
     kept.engine.limits.step_budget = kCodes;
     const RunReport done = kept.run(program, {.x = 1.25, .registers = registers});
     const std::uint64_t executed = done.steps_executed;
@@ -80,7 +85,8 @@ TEST(History, SteppingBackAndForthGivesThePlainRunsState) {
       EngineHarness plain;
       plain.engine.limits.step_budget = executed - back;
       plain.run(program, {.x = 1.25, .registers = registers});
-      ASSERT_TRUE(same_state(kept, plain)) << "round " << round << ", " << back << " codes back";
+      ASSERT_TRUE(same_state(kept, plain)) << "round " << round << ", " << back << " codes back"
+                                           << (code_by_code ? ", code by code" : "");
     }
     EXPECT_FALSE(kept.engine.step_back(history, kept.program, kept.registers));
 
@@ -93,6 +99,33 @@ TEST(History, SteppingBackAndForthGivesThePlainRunsState) {
     kept.run_on();
     EXPECT_TRUE(same_state(kept, plain)) << "round " << round << ", forward again";
   }
+}
+
+// Input, R0 + input -> R0, for ever; "Input" gives 0.5, 1, 1.5, ... in turn.
+TEST(History, ALongRunKeepsItsNewestCodesThroughCheckpoints) {
+  constexpr std::uint64_t kCodes = 250'007;
+  const auto run = [](EngineHarness& h, std::uint64_t codes, History* history) {
+    int inputs = 0;
+    h.on_input = [inputs]() mutable { return ++inputs * 0.5; };
+    h.engine.limits.step_budget = codes;
+    h.engine.limits.check_interval = 4096;
+    h.engine.watch.history = history;
+    // A condition that never holds: the run goes on past its mark every pass.
+    h.engine.watch.conditions.push_back({2, *parse_watch_condition("X<0"), 0});
+    h.run("3C 60 10 40 51 0");
+  };
+  EngineHarness kept;
+  History history;
+  run(kept, kCodes, &history);
+  EXPECT_EQ(history.size(), History::kMostCodes);
+  std::uint64_t back = 0;
+  for (const std::uint64_t to : {1u, 7u, 5'000u, 99'999u, 100'000u}) {
+    for (; back < to; ++back) ASSERT_TRUE(kept.engine.step_back(history, kept.program, kept.registers));
+    EngineHarness plain;
+    run(plain, kCodes - back, nullptr);
+    EXPECT_TRUE(same_state(kept, plain)) << back << " codes back";
+  }
+  EXPECT_FALSE(kept.engine.step_back(history, kept.program, kept.registers));
 }
 
 TEST(History, KeepsTheNewestCodesWithinItsLimits) {

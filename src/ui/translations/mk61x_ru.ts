@@ -415,8 +415,8 @@ Saving writes the editor&apos;s text over the whole file, and those %3 bytes wil
         <translation>Отладчик</translation>
     </message>
     <message>
-        <source>Keeps the last 100 000 executed codes (at most 16 MB) so that Shift+F10 can take them back one by one; a run that keeps them goes code by code and is slower</source>
-        <translation>Хранит последние 100 000 выполненных кодов (не больше 16 МБ), чтобы Shift+F10 отменял их по одному; счёт с историей идёт код за кодом и медленнее</translation>
+        <source>Keeps the last 100 000 executed codes (at most 16 MB) so that Shift+F10 can take them back one by one</source>
+        <translation>Хранит последние 100 000 выполненных кодов (не больше 16 МБ), чтобы Shift+F10 отменял их по одному</translation>
     </message>
     <message>
         <source>Prints every executed step on the tape below while it is on; past 10 000 lines the tape keeps the newest</source>

@@ -21,6 +21,19 @@ std::vector<std::string> first_items(std::vector<std::string> items, std::size_t
   return items;
 }
 
+// A key's own run, of its codes or of none, is no run of the program: it has no trace,
+// breakpoint, condition, watch or history.
+void forget_debugging(RunRequest& request) {
+  request.trace = false;
+  request.breakpoints.clear();
+  request.conditional_breaks.clear();
+  request.watches.clear();
+  request.run_to.reset();
+  request.until_return = false;
+  request.step_over = false;
+  request.keep_history = false;
+}
+
 // The stack's rows of the start values; the key machine keeps the step itself.
 constexpr std::span<const StartValueRow> kStackRows = std::span(kStartValueRows).subspan(1);
 
@@ -82,8 +95,7 @@ bool KeyMachine::take_typed_boxes(const RunRequest& boxes, RunIo& io) {
     return false;
   keep_step_in_machine();
   request.step_budget = 0;
-  request.breakpoints.clear();
-  request.trace = false;
+  forget_debugging(request);
   const StartValues taken = calculator_.run(request, io).shown();
   for (const StartValueRow& row : kStackRows) shown_.*row.text = taken.*row.text;
   return true;
@@ -195,8 +207,7 @@ KeyResult KeyMachine::run_code(std::uint16_t code, std::optional<std::uint32_t> 
   keep_step_in_machine();
   RunRequest request = request_of(boxes);
   request.key_codes = codes;
-  request.breakpoints.clear();
-  request.trace = false;
+  forget_debugging(request);
   RunOutcome outcome = calculator_.run(request, io);
   const bool went_on = outcome.step == static_cast<std::int32_t>(step_ + codes.size());
   step_ = went_on ? counter : within_memory(static_cast<std::uint32_t>(outcome.step));

@@ -4,6 +4,7 @@
 #include "asm/assembler.h"
 #include "asm/program_check.h"
 #include "calculator/calculator_core.h"
+#include "calculator/debugging_run.h"
 #include "calculator/warnings_of.h"
 
 namespace mk61x {
@@ -40,6 +41,7 @@ struct PacedProgramStore::Walk {
   Walk(Calculator::Core& core, TimerService& timers)
       : assembler(core.preprocessor.prepared_lines(), codes), paced(assembler, timers) {}
   StringList codes;  // what the code pass appends, handed over in one go
+  std::vector<std::size_t> step_lines;  // the source line of each code
   Assembler assembler;
   PacedWalk paced;
 };
@@ -67,12 +69,14 @@ PacedProgramStore::Started PacedProgramStore::start(const std::vector<std::strin
   // Before the walk rewrites the jump operands.
   Started started{preprocessor.prepared_lines().count(),
                   warnings_of(check_program_text(preprocessor, AliasTable::builtin(), unmapped_by_line))};
+  walk_->step_lines = step_lines_of(preprocessor);
   walk_->paced.start();
   return started;
 }
 
 void PacedProgramStore::finished() {
   calculator_.store_program_list(walk_->codes.take_items());
+  set_step_lines(calculator_.core(), std::move(walk_->step_lines));
   if (on_finished) on_finished();
 }
 

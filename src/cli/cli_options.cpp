@@ -4,6 +4,9 @@
 #include <charconv>
 #include <utility>
 
+#include "calculator/debugging.h"
+#include "calculator/unicode.h"
+
 
 namespace mk61x::cli {
 namespace {
@@ -99,6 +102,37 @@ std::string add_break(CliOptions& o, std::string_view value) {
   return {};
 }
 
+std::string set_run_to(CliOptions& o, std::string_view value) {
+  const std::optional<unsigned> step = whole_number<unsigned>(value);
+  if (!step || *step > Calculator::kStopStep) return "--run-to needs a step from 0 to 12000, not " + quoted(value);
+  o.run_to = *step;
+  return {};
+}
+
+// «N:COND», the condition as a breakpoint's (calculator/debugging.h).
+std::string add_break_if(CliOptions& o, std::string_view value) {
+  const std::size_t colon = value.find(':');
+  const std::optional<unsigned> step =
+      colon == std::string_view::npos ? std::nullopt : whole_number<unsigned>(value.substr(0, colon));
+  if (!step || *step > Calculator::kStopStep)
+    return "--break-if needs N:CONDITION with a step N from 0 to 12000, not " + quoted(value);
+  const std::string_view condition = value.substr(colon + 1);
+  std::string text = unicode::cp1251_of(condition).text;
+  if (!is_condition(text))
+    return "--break-if: " + quoted(condition) + " is no condition (VALUE OP NUMBER: X, Y or R0-R9, Ra-Re, "
+           "R15-R1200; = != ≠ < <= > >=; a number, e.g. X=0, R5>100, Rb<=1E-3)";
+  o.break_ifs.push_back({*step, std::move(text)});
+  o.break_if_texts.emplace_back(condition);
+  return {};
+}
+
+std::string add_watch(CliOptions& o, std::string_view value) {
+  const std::optional<unsigned> reg = register_number_of(value);
+  if (!reg) return "--watch needs a register R0-R9, Ra-Re or R15-R1200, not " + quoted(value);
+  o.watches.push_back(*reg);
+  return {};
+}
+
 std::string set_max_steps(CliOptions& o, std::string_view value) {
   const std::optional<std::uint64_t> budget = whole_number<std::uint64_t>(value);
   if (!budget) return "--max-steps needs a non-negative whole number, not " + quoted(value);
@@ -173,6 +207,18 @@ constexpr OptionSpec kOptions[] = {
     {"break", kRun, "N", add_break,
      "halt before executing step N, as С/П would (exit status 3, a \"Break: N\" line); repeat it for more "
      "steps; a run that starts on a breakpoint goes on from it"},
+    {"break-if", kRun, "N:COND", add_break_if,
+     "halt before executing step N while COND holds: VALUE OP NUMBER, VALUE X, Y or a register (R0-R9, Ra-Re, "
+     "R15-R1200), OP one of = != ≠ < <= > >=, NUMBER read as the boxes read numbers (X=0, R5>100, Rb<=1E-3); "
+     "repeatable; a halt is told as \"Stopped: condition at step N\" (JSON \"stopped_by\")"},
+    {"watch", kRun, "R", add_watch,
+     "halt right after a code that changed register R (R0-R9, Ra-Re, R15-R1200; its 80-bit value); repeatable; "
+     "told as \"Stopped: watch at step N\""},
+    {"run-to", kRun, "N", set_run_to,
+     "halt before executing step N (not before the first code), told as \"Stopped: run_to at step N\""},
+    {"until-return", kRun, "", set_flag<&CliOptions::until_return>,
+     "halt right after the first В/О that returns below the call depth the run starts at (from an empty return "
+     "stack, the first В/О), told as \"Stopped: return at step N\""},
 };
 
 const OptionSpec* find_option(std::string_view name) {

@@ -52,6 +52,17 @@ struct CliOptions {
   bool trace = false;
   std::optional<std::string> trace_file;
   std::vector<unsigned> breaks;
+
+  // run: what a debugger halts a run for besides --break. The conditions as typed (UTF-8)
+  // beside the request's cp1251 texts.
+  std::vector<ConditionalBreak> break_ifs;
+  std::vector<std::string> break_if_texts;
+  std::vector<unsigned> watches;
+  std::optional<unsigned> run_to;
+  bool until_return = false;
+  // Any of them given: every halt they make is told ("Stopped:", "stopped_by"), a --break
+  // one too.
+  bool debugging() const { return !break_ifs.empty() || !watches.empty() || run_to || until_return; }
 };
 
 struct ParseResult {

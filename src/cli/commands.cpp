@@ -8,6 +8,7 @@
 
 #include "calculator/calculator.h"
 #include "calculator/unicode.h"
+#include "calculator/value_texts.h"
 #include "cli/command_parts.h"
 #include "cli/exit_codes.h"
 #include "cli/interrupt_signal.h"
@@ -110,8 +111,22 @@ RunRequest run_request_of(const CliOptions& options) {
   if (options.max_steps) request.step_budget = *options.max_steps;
   request.trace = options.trace;
   request.breakpoints.insert(options.breaks.begin(), options.breaks.end());
+  request.conditional_breaks = options.break_ifs;
+  request.watches = options.watches;
+  request.run_to = options.run_to;
+  request.until_return = options.until_return;
   return request;
 }
+
+namespace {
+
+// "FILE:LINE: error: CAUSE (step N, code C)", the form editors jump to the line by.
+void print_run_error(const std::string& name, const RunError& e) {
+  std::cerr << shown_name(name) << ':' << e.line.value_or(0) << ": error: " << e.cause_text << " (step " << e.step
+            << ", code " << code_text(e.code) << ")\n";
+}
+
+}  // namespace
 
 int run_asm_command(const CliOptions& options, CheckedOutput& out) {
   Calculator calculator;
@@ -149,9 +164,10 @@ int run_run_command(const CliOptions& options, CheckedOutput& out) {
   // Results nobody can take any more end the run.
   out.on_failure = [&calculator] { calculator.interrupt(); };
   if (trace_out) trace_out->on_failure = [&calculator] { calculator.interrupt(); };
+  const StopTelling stops{options.debugging(), options.break_if_texts};
   const std::unique_ptr<RunResultWriter> results =
-      options.json ? json_result_writer(out, options.no_warnings ? std::vector<Warning>() : *warnings)
-                   : text_result_writer(out, options.normalised);
+      options.json ? json_result_writer(out, options.no_warnings ? std::vector<Warning>() : *warnings, stops)
+                   : text_result_writer(out, options.normalised, stops);
   std::optional<TraceWriter> trace;
   if (trace_out) trace.emplace(*trace_out, options.json);
   InputField input_field(options.inputs,
@@ -166,6 +182,8 @@ int run_run_command(const CliOptions& options, CheckedOutput& out) {
     std::cerr << trace_out->failure_message() << '\n';
     return kExitOutputFailed;
   }
+  // After the trace, which may go to standard error too.
+  if (outcome.error) print_run_error(options.file, *outcome.error);
   return exit_code_of(outcome.status);
 }
 

@@ -6,6 +6,7 @@
 // marks move with the text as the user edits it, until the next store.
 #include <QObject>
 #include <QTextCursor>
+#include <optional>
 #include <vector>
 
 #include "calculator/warning.h"
@@ -24,6 +25,13 @@ class EditorMarks : public QObject {
   // Replaces the marks: line n of the warnings is line n of the editor's text, counted from 1.
   void show(const std::vector<Warning>& warnings);
 
+  // The line (from 1) that the failing step of the last run came from, and why it failed;
+  // it stays until clear_error() or the next store.
+  void mark_error(int line, const QString& cause);
+  void clear_error();
+  // The failing line's number (from 1) as it stands now, moved with the text.
+  std::optional<int> error_line() const;
+
   int count() const { return count_; }
   // The tool tip of the line that holds `position` of the editor's text, or nothing.
   QString tool_tip_at(int position) const;
@@ -37,10 +45,13 @@ class EditorMarks : public QObject {
     QString text;      // its warnings, one a line
   };
 
+  void show_selections();
+
   QPlainTextEdit& editor_;
   QWidget* viewport_;
   std::vector<QWidget*> count_shown_on_;
   std::vector<Mark> marks_;
+  std::optional<Mark> error_;
   int count_ = 0;
 };
 

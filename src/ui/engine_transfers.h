@@ -44,6 +44,7 @@ class EngineTransfers : public QObject {
   // window); replaceable, so that tests open no message box.
   void set_reporter(Reporter reporter) { reporter_ = std::move(reporter); }
   const EditorMarks& marks() const { return *marks_; }
+  EditorMarks& marks() { return *marks_; }
 
  private:
   Calculator& calculator_;

@@ -1,6 +1,7 @@
 #include "ui/keypad.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <algorithm>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -70,17 +71,26 @@ void Keypad::keep_angles_alike() {
 
 void Keypad::open() {
   if (!keypad_window_->isVisible()) {
-    // Beside the main window, on the same screen as far as it goes.
+    // Beside the main window, past any other window of the program already there (the
+    // debugger's), on the same screen as far as it goes.
     keypad_window_->adjustSize();
-    const QRect main = window_.frameGeometry();
-    QPoint place = main.topRight() + QPoint(8, 0);
+    const QSize size = keypad_window_->frameGeometry().size();
+    QRect place(window_.frameGeometry().topRight() + QPoint(8, 0), size);
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == &window_ || other == keypad_window_ || !other->isVisible()) continue;
+        if (!other->frameGeometry().intersects(place)) continue;
+        place.moveLeft(other->frameGeometry().right() + 8);
+        moved = true;
+      }
+    }
     if (const QScreen* screen = window_.screen()) {
       const QRect room = screen->availableGeometry();
-      const QSize size = keypad_window_->frameGeometry().size();
-      place.setX(std::max(room.left(), std::min(place.x(), room.left() + room.width() - size.width())));
-      place.setY(std::max(room.top(), std::min(place.y(), room.top() + room.height() - size.height())));
+      place.moveLeft(std::max(room.left(), std::min(place.left(), room.left() + room.width() - size.width())));
+      place.moveTop(std::max(room.top(), std::min(place.top(), room.top() + room.height() - size.height())));
     }
-    keypad_window_->move(place);
+    keypad_window_->move(place.topLeft());
   }
   keypad_window_->show();
   keypad_window_->raise();
@@ -104,7 +114,12 @@ void Keypad::act(Key key) {
   if (result.run) {
     run_is_ours_ = true;
     show_display(result.display);
-    run_control_.run_asked(*result.run);
+    // The key machine's request in place of the boxes', within the window's step budget.
+    run_control_.run_shaped([&result](RunRequest& request) {
+      const std::uint64_t budget = request.step_budget;
+      request = *result.run;
+      request.step_budget = std::min(request.step_budget, budget);
+    });
     return;
   }
   show(result);

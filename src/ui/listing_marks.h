@@ -2,11 +2,14 @@
 // Marks on the listing's lines, never in their text (so Copy and the fetch button still
 // carry plain lines): breakpoint steps in bold dark red, toggled with F9 on the selected line
 // or by a double click, and the failing step of the last run on a red ground, its cause as
-// the line's tool tip. The listing is rebuilt at every refresh; the marks are put on again.
+// the line's tool tip. A breakpoint may carry a condition, and a line may name registers
+// a run watches; both show in the line's tool tip. The listing is rebuilt at every
+// refresh; the marks are put on again.
 #include <QObject>
 #include <QString>
 #include <optional>
 
+#include <map>
 #include <set>
 
 class QListWidget;
@@ -22,6 +25,15 @@ class ListingMarks : public QObject {
   void toggle_breakpoint(int step);
   const std::set<unsigned>& breakpoints() const { return breakpoints_; }
 
+  // The step becomes a breakpoint that halts a run only while `condition` holds (as the
+  // user wrote it); an empty condition leaves a plain breakpoint.
+  void set_condition(int step, const QString& condition);
+  const std::map<unsigned, QString>& conditions() const { return conditions_; }
+  // A register a run watches, chosen on the line of `step`, whose tool tip names it; asked
+  // for again, it is watched no longer.
+  void toggle_watch(unsigned reg, int step);
+  const std::map<unsigned, int>& watches() const { return watches_; }  // register -> its line
+
   void mark_error(int step, const QString& cause);
   void clear_error();
   std::optional<int> error_step() const { return error_step_; }
@@ -34,6 +46,8 @@ class ListingMarks : public QObject {
 
   QListWidget& listing_;
   std::set<unsigned> breakpoints_;  // steps
+  std::map<unsigned, QString> conditions_;  // step -> condition
+  std::map<unsigned, int> watches_;
   std::optional<int> error_step_;
   QString error_cause_;
 };

@@ -10,13 +10,14 @@
 //     code are shown and the registers written back; С/П then goes on exactly there;
 //   - closing the window halts the run first, then closes;
 //   - no run ever starts inside another.
-// С/П and Enter in the step box or a stack box ask for a run, F10 for one code; В/О sets the
-// step box to 0.
+// С/П and Enter in the step box or a stack box ask for a run; В/О sets the step box to 0.
+// The debugger's keys (debugger_keys.h) ask for shaped runs: one code, a step over, ...
 #include <QObject>
 #include <QPointer>
 #include <QShortcut>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -38,14 +39,18 @@ class RunControl : public QObject {
 
   // A run request from the window: a run, or during one, the request to halt it.
   void run();
-  // The same for a request made elsewhere (the keypad's С/П and ПП), which runs as the
-  // window's own do, within the window's step budget.
-  void run_asked(RunRequest request);
-  // After run_finished(): how the run ended.
-  const RunOutcome& last_outcome() const { return worker_.outcome(); }
-  // F10: exactly one code from the step in the step box; the stack, the step and the
-  // registers show as after any run. Nothing during a run.
+  // Exactly one code from the step in the step box; the stack, the step and the registers
+  // show as after any run. Nothing during a run.
   void single_step();
+  // A run whose request `shape` changes first (a step over, a run to a line). Nothing
+  // during a run.
+  void run_shaped(const std::function<void(RunRequest&)>& shape);
+  // Shapes every request the window makes, С/П's too: the debugger's conditions, watches,
+  // history and tape.
+  std::function<void(RunRequest&)> shape_every_request;
+  // After run_finished(): the outcome of the run.
+  const RunOutcome& last_outcome() const { return worker_.outcome(); }
+  RunWorker& worker() { return worker_; }
   bool running() const { return running_; }
   // Every run halts after this many codes, as if С/П had been pressed; unlimited unless set.
   void set_step_budget(std::uint64_t budget) { step_budget_ = budget; }

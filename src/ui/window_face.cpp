@@ -2,6 +2,10 @@
 
 #include "ui/calculator_view.h"
 #include "ui/clock.h"
+#include "ui/debugger.h"
+#include "ui/debugger_keys.h"
+#include "ui/listing_marks.h"
+#include "ui/listing_menu.h"
 #include "ui/engine_transfers.h"
 #include "ui/error_blinker.h"
 #include "ui/file_buttons.h"
@@ -21,7 +25,10 @@ WindowFace::WindowFace(Calculator& calculator)
       file_buttons_(new FileButtons(*window_)),
       transfers_(new EngineTransfers(calculator, *window_, *view_, *error_blinker_)),
       clipboard_(new ListingClipboard(*window_)),
+      debugger_(new Debugger(calculator, *window_, *view_, *run_control_, transfers_->marks())),
       keypad_(new Keypad(calculator, *window_, *view_, *run_control_)) {
+  new DebuggerKeys(*debugger_, *window_);
+  new ListingMenu(*window_->controls().listing_box, view_->listing_marks(), *debugger_);
   QObject::connect(view_, &CalculatorView::error_blinker_start_requested, error_blinker_, &ErrorBlinker::start);
   QObject::connect(view_, &CalculatorView::error_blinker_stop_requested, error_blinker_, &ErrorBlinker::stop);
 }

@@ -15,6 +15,7 @@ namespace mk61x::ui {
 
 class CalculatorView;
 class Clock;
+class Debugger;
 class EngineTransfers;
 class ErrorBlinker;
 class FileButtons;
@@ -41,6 +42,7 @@ class WindowFace {
   RunControl& run_control() { return *run_control_; }
   FileButtons& file_buttons() { return *file_buttons_; }
   EngineTransfers& transfers() { return *transfers_; }
+  Debugger& debugger() { return *debugger_; }
   Keypad& keypad() { return *keypad_; }
 
  private:
@@ -54,6 +56,7 @@ class WindowFace {
   FileButtons* file_buttons_;
   EngineTransfers* transfers_;
   ListingClipboard* clipboard_;
+  Debugger* debugger_;
   Keypad* keypad_;
 };
 

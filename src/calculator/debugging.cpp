@@ -5,6 +5,7 @@
 #include "calculator/calculator.h"
 #include "calculator/calculator_core.h"
 #include "calculator/debugging_run.h"
+#include "calculator/machine_outcome.h"
 #include "engine/watch_conditions.h"
 
 namespace mk61x {
@@ -39,16 +40,8 @@ std::optional<RunOutcome> step_back(Calculator& calculator) {
   core.register_count = engine.register_count();
   core.carried = {static_cast<std::uint16_t>(engine.step()), engine.x(), engine.y(), engine.z(), engine.t(),
                   engine.bx(), core.carried.angle};
-  RunOutcome outcome;
+  RunOutcome outcome = machine_outcome(engine, engine.step(), core.registers, core.register_count);
   outcome.status = RunStatus::Interrupted;
-  outcome.step = engine.step();
-  outcome.x = engine.x();
-  outcome.y = engine.y();
-  outcome.z = engine.z();
-  outcome.t = engine.t();
-  outcome.bx = engine.bx();
-  outcome.registers = core.registers;
-  outcome.register_count = core.register_count;
   return outcome;
 }
 

@@ -8,6 +8,7 @@
 #include "calculator/calculator_core.h"
 #include "calculator/key_display.h"
 #include "calculator/key_entry.h"
+#include "calculator/machine_outcome.h"
 #include "calculator/value_texts.h"
 #include "engine/code_table.h"
 
@@ -146,19 +147,11 @@ KeyResult KeyMachine::press_and_run(Key key, const RunRequest& boxes, RunIo& io)
 }
 
 KeyResult KeyMachine::now(const RunRequest& boxes) const {
-  const THIOrv61& engine = calculator_.core().engine;
   KeyResult result;
-  RunOutcome& outcome = result.outcome;
-  outcome.step = step_;
-  outcome.x = engine.x();
-  outcome.y = engine.y();
-  outcome.z = engine.z();
-  outcome.t = engine.t();
-  outcome.bx = engine.bx();
-  outcome.registers = calculator_.register_list();
-  outcome.register_count = calculator_.register_count();
-  outcome.error = error_;
-  if (error_) outcome.status = RunStatus::Error;
+  result.outcome =
+      machine_outcome(calculator_.core().engine, step_, calculator_.register_list(), calculator_.register_count());
+  result.outcome.error = error_;
+  if (error_) result.outcome.status = RunStatus::Error;
   result.boxes = boxes.start;
   result.boxes.step = std::to_string(step_);
   result.display = display();

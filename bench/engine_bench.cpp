@@ -14,6 +14,7 @@
 
 #include "allocation_counter.h"
 #include "engine/hiOrv61.h"
+#include "engine/history.h"
 #include "kernels.h"
 #include "stopwatch.h"
 
@@ -37,7 +38,7 @@ class LoopAllocations {
   std::uint64_t last_ = kNone;
 };
 
-enum class Watching { Nothing, Trace, Breakpoint };
+enum class Watching { Nothing, Trace, Breakpoint, History };
 
 // A kernel reads no "Input" and makes no "Output".
 struct NoExchange final : MachineIo {
@@ -55,6 +56,8 @@ void engine_kernel(benchmark::State& state, const Kernel& kernel, Watching watch
   std::uint64_t traced = 0;
   if (watching == Watching::Trace) engine.watch.on_code = [&](const ExecutedCode&, const Machine&) { ++traced; };
   if (watching == Watching::Breakpoint) engine.watch.breakpoints.add(kProgramSteps - 1);
+  History history;
+  if (watching == Watching::History) engine.watch.history = &history;
 
   // The unwatched run beside a watched one.
   THIOrv61 unwatched;
@@ -116,7 +119,10 @@ void engine_kernel(benchmark::State& state, const Kernel& kernel, Watching watch
 
 const bool registered = [] {
   const std::pair<const char*, Watching> ways[] = {
-      {"", Watching::Nothing}, {"/traced", Watching::Trace}, {"/breakpoint", Watching::Breakpoint}};
+      {"", Watching::Nothing},
+      {"/traced", Watching::Trace},
+      {"/breakpoint", Watching::Breakpoint},
+      {"/history", Watching::History}};
   for (const auto& [suffix, watching] : ways)
     for (const Kernel& kernel : kernels())
       benchmark::RegisterBenchmark(("engine/" + kernel.name + suffix).c_str(), engine_kernel, kernel, watching)

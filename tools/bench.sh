@@ -4,7 +4,9 @@
 # against copying lines (mk61x-bench; arguments go to it, e.g. --benchmark_filter=engine/),
 # then mk61x-cli as a whole process on a long run and on a short one, and ten runs of the
 # kernel (a′) loop with their spread, each beside the loop's native form, whose ratio is
-# taken round by round. CMAKE_BUILD_PARALLEL_LEVEL, when set, is the build's parallelism.
+# taken round by round; then a breakpoint never reached and the two traces, side by side
+# with the plain run and, when MK61X_BASELINE_CLI names an older mk61x-cli, with that one in
+# the same rounds. CMAKE_BUILD_PARALLEL_LEVEL, when set, is the build's parallelism.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -101,3 +103,47 @@ for placement in "scheduled" "on CPU $cpu"; do
 done
 read -r best mean < <(wall_times 3 "$cli" run bench/cli/fifty_million_steps.61 --hex --max-steps 5000000 --trace=/dev/null)
 report "the same, --trace=/dev/null, 5 000 000 steps" 5000000 "$best" "$mean" 3
+
+# A breakpoint that is never reached against the same run without it, and the JSON trace
+# against the text trace, in ten rounds that take turns; with MK61X_BASELINE_CLI the older
+# build runs in the same rounds. Printed: each case's median and its ratio to the plain run
+# (the breakpoint) or to the text trace (JSON), round by round.
+side_by_side() {  # LABEL BASE-ARGS -- CASE-ARGS: medians of both and of their ratio
+  local label=$1 base=$2 case=$3 cli_path=$4 i b c rows=()
+  for ((i = 0; i < 10; i++)); do
+    if ((i % 2 == 0)); then
+      b=$(timed "$cli_path" $base); c=$(timed "$cli_path" $case)
+    else
+      c=$(timed "$cli_path" $case); b=$(timed "$cli_path" $base)
+    fi
+    rows+=("$b $c")
+  done
+  local bm cm r
+  bm=$(printf '%s\n' "${rows[@]}" | awk '{ print $1 }' | median)
+  cm=$(printf '%s\n' "${rows[@]}" | awk '{ print $2 }' | median)
+  r=$(printf '%s\n' "${rows[@]}" | awk '{ print $2 / $1 }' | median)
+  awk -v f="$label" -v b="$bm" -v c="$cm" -v r="$r" 'BEGIN {
+    printf "  %-58s %8.1f ms against %8.1f ms: %.2f×\n", f, c, b, r }'
+}
+timed() {
+  local start
+  start=$(date +%s%N)
+  "$@" >/dev/null 2>&1 || true
+  echo $(($(date +%s%N) - start)) | awk '{ print $1 / 1e6 }'
+}
+echo
+echo "Debugging at the speed of the plain run (side by side, medians of 10 rounds):"
+clis=("$cli")
+if [[ -n ${MK61X_BASELINE_CLI:-} ]]; then clis+=("$MK61X_BASELINE_CLI"); fi
+fifty=bench/cli/fifty_million_steps.61
+for c in "${clis[@]}"; do
+  side_by_side "$c: --break 11999 (never reached) / plain" "run $fifty --hex" "run $fifty --hex --break 11999" "$c"
+  side_by_side "$c: --trace=/dev/null, 5 M steps, JSON / text" \
+    "run $fifty --hex --max-steps 5000000 --trace=/dev/null" \
+    "run $fifty --hex --max-steps 5000000 --json --trace=/dev/null" "$c"
+done
+if [[ -n ${MK61X_BASELINE_CLI:-} ]]; then
+  side_by_side "text trace, 5 M steps: this build / $MK61X_BASELINE_CLI" \
+    "$MK61X_BASELINE_CLI run $fifty --hex --max-steps 5000000 --trace=/dev/null" \
+    "$cli run $fifty --hex --max-steps 5000000 --trace=/dev/null" env
+fi

@@ -9,10 +9,10 @@
 #include "base/number_text.h"
 #include "base/string_rules.h"
 #include "calculator/calculator_core.h"
+#include "calculator/debugging_run.h"
 #include "calculator/program_text.h"
 #include "calculator/warnings_of.h"
 #include "engine/code_table.h"
-#include "text/mnemonic_table.h"
 #include "text/register_listing_builder.h"
 
 namespace mk61x {
@@ -21,12 +21,6 @@ static_assert(Calculator::kStopStep == mk61x::kStopStep);
 static_assert(Calculator::kMostPreparedLines == kMaxPreparedLines);
 
 namespace {
-
-// The mnemonic column of the listing, without its spaces.
-std::string_view mnemonic_of(std::uint16_t code) {
-  static const MnemonicTable table;
-  return trim(table.entry(code));
-}
 
 std::vector<std::string> first_items(const std::vector<std::string>& items, std::size_t most) {
   return {items.begin(), items.begin() + static_cast<std::ptrdiff_t>(std::min(items.size(), most))};
@@ -72,12 +66,6 @@ RunStart select_start(const RunRequest& request, const RunStart& carried, RunIo&
   return start;
 }
 
-Breakpoints breakpoints_of(const std::set<unsigned>& steps) {
-  Breakpoints breakpoints;
-  for (unsigned step : steps) breakpoints.add(step);
-  return breakpoints;
-}
-
 }  // namespace
 
 // "Input" and "Output" of the running program, between the machine and the face.
@@ -121,6 +109,7 @@ Calculator::StoredText Calculator::store_program_text(std::vector<std::string> e
   assemble_now(preprocessor.prepared_lines(), codes);
   store_program_list(codes.take_items());
   keep_program_text(*core_, std::move(text));
+  set_step_lines(*core_, step_lines_of(preprocessor));
   return stored;
 }
 
@@ -129,6 +118,7 @@ std::vector<Warning> Calculator::store_program_list(std::vector<std::string> ite
   const std::lock_guard lock(core_->lists);
   core_->program = std::move(items);
   core_->program_text.reset();
+  core_->step_lines.reset();
   return lost_character_warnings(unmapped_by_line);
 }
 
@@ -208,21 +198,18 @@ RunOutcome Calculator::run(const RunRequest& request, RunIo& io) {
   // What the engine reads: the first 12000 program items, the first 1200 registers and,
   // so that the write-back keeps a longer list's length, one more.
   std::vector<std::string> program, registers;
+  std::optional<std::vector<std::size_t>> step_lines;
   {
     const std::lock_guard lock(core.lists);
     program = first_items(core.program, kProgramSteps);
     registers = first_items(core.registers, kRegisters + 1);
+    step_lines = core.step_lines;
   }
   const RunStart start = select_start(request, core.carried, io);
   THIOrv61& engine = core.engine;
+  engine.key_codes = request.key_codes;
   engine.limits.step_budget = request.step_budget;
-  engine.watch.breakpoints = breakpoints_of(request.breakpoints);
-  engine.watch.on_code = nullptr;
-  if (request.trace) {
-    engine.watch.on_code = [&io](const ExecutedCode& executed, const Machine& m) {
-      io.code_executed({executed.step, executed.code, executed.operand, mnemonic_of(executed.code), m.x, m.y});
-    };
-  }
+  watch_run(core, request, io, step_lines);
   Exchange exchange(*this, io);
   const RunReport report = engine.run(start, program, registers, exchange);
   engine.watch.on_code = nullptr;
@@ -241,12 +228,9 @@ RunOutcome Calculator::run(const RunRequest& request, RunIo& io) {
                      .registers = {},
                      .register_count = engine.register_count(),
                      .error = std::nullopt,
-                     .break_step = report.break_step};
-  if (report.error) {
-    const ErrorPlace& place = *report.error;
-    outcome.error = RunError{error_cause_id(place.cause), error_cause_text(place.cause), place.step, place.code,
-                             std::string(mnemonic_of(place.code))};
-  }
+                     .break_step = report.break_step,
+                     .stopped_by = std::nullopt};
+  describe_end(request, report, step_lines, outcome);
   {
     // The written-back lines take their places; lines past them stay as they were.
     const std::lock_guard lock(core.lists);

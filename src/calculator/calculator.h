@@ -107,6 +107,8 @@ class Calculator final {
   // past its end.
   std::optional<std::string> register_item(std::size_t index) const;
   std::size_t register_list_size() const;
+  // The register view: one line «name:  value» per item of the register list.
+  std::vector<std::string> register_view(const RegisterViewOptions& options) const;
   // Set by register loading and again by the write-back of each run.
   std::int32_t register_count() const;
 

@@ -10,6 +10,7 @@
 
 #include "calculator/calculator.h"
 #include "engine/hiOrv61.h"
+#include "engine/history.h"
 #include "text/listing_builder.h"
 #include "text/text_preprocessor.h"
 
@@ -28,6 +29,11 @@ struct Calculator::Core {
   std::vector<std::string> registers;
   std::int32_t register_count = 0;
   std::optional<double> last_output;
+  // The line of the program text (from 1) each step came from; nothing for a program list
+  // stored as it is, whose step n is its line n + 1.
+  std::optional<std::vector<std::size_t>> step_lines;
+  // The codes the runs that keep a history executed (RunRequest::keep_history).
+  History history;
 
   // What the next run takes for a box whose text equals the request's datum: the step and
   // the stack as the last run ended (all 0 at first), rounded to doubles.

@@ -19,6 +19,12 @@ std::size_t Calculator::register_list_size() const {
   return core_->registers.size();
 }
 
+std::vector<std::string> Calculator::register_view(const RegisterViewOptions& options) const {
+  std::vector<std::string> lines;
+  for_each_register_line(register_list(), options, [&lines](const std::string& line) { lines.push_back(line); });
+  return lines;
+}
+
 std::size_t Calculator::program_size() const {
   const std::lock_guard lock(core_->lists);
   return core_->program.size();

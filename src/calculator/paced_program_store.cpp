@@ -6,6 +6,7 @@
 #include "asm/assembler.h"
 #include "asm/program_check.h"
 #include "calculator/calculator_core.h"
+#include "calculator/debugging_run.h"
 #include "calculator/program_text.h"
 #include "calculator/warnings_of.h"
 
@@ -54,6 +55,7 @@ struct PacedProgramStore::Walk {
       : assembler(core.preprocessor.prepared_lines(), codes), paced(assembler, timers, pace) {}
   StringList codes;  // what the code pass appends, handed over in one go
   std::optional<std::string> text;  // the text being stored
+  std::vector<std::size_t> step_lines;  // the source line of each code
   Assembler assembler;
   PacedWalk paced;
 };
@@ -83,6 +85,7 @@ PacedProgramStore::Started PacedProgramStore::start(const std::vector<std::strin
   walk_->text = joined_lines(editor_lines);
   Started started{preprocessor.prepared_lines().count(),
                   warnings_of(check_program_text(preprocessor, AliasTable::builtin(), unmapped_by_line))};
+  walk_->step_lines = step_lines_of(preprocessor);
   walk_->paced.start();
   return started;
 }
@@ -92,6 +95,7 @@ bool PacedProgramStore::storing() const { return walk_->assembler.walking(); }
 void PacedProgramStore::finished() {
   calculator_.store_program_list(walk_->codes.take_items());
   if (walk_->text) keep_program_text(calculator_.core(), *std::exchange(walk_->text, std::nullopt));
+  set_step_lines(calculator_.core(), std::move(walk_->step_lines));
   if (on_finished) on_finished();
 }
 

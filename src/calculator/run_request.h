@@ -39,6 +39,14 @@ inline constexpr std::array<StartValueRow, 6> kStartValueRows = {{
     {StartValue::Bx, "Bx", "bx", &StartValues::bx},
 }};
 
+// A breakpoint that halts a run only while its condition holds: VALUE OP NUMBER, VALUE
+// one of X, Y, R0-R9, Ra-Re, R15-R1200, OP one of = != # (≠) < <= > >=, NUMBER well formed
+// and read by the number-text rule: «X=0», «R5>100», «Rb<=1E-3» (cp1251).
+struct ConditionalBreak {
+  unsigned step;  // 0 to 12000
+  std::string condition;
+};
+
 struct RunRequest {
   StartValues start;
   // The request's own value. С/П sends none, which counts as the empty text: every box
@@ -53,6 +61,24 @@ struct RunRequest {
   // Runs without either pay nothing for them.
   bool trace = false;
   std::set<unsigned> breakpoints;  // steps 0 to 12000
+  // More for a debugger, each a halt as С/П is (RunOutcome::stopped_by tells which): the
+  // conditional breakpoints, the registers watched (0 to 1200: the run halts right after a
+  // code that changed one), the step run to (halted before, never before the first code),
+  // the first return below the call depth the run starts at, one step over a call (ПП and
+  // KПП run until they return; any other code is one step). Breakpoints, the step run to
+  // and the return cost nothing until they are reached; watches go code by code.
+  std::vector<ConditionalBreak> conditional_breaks;
+  std::vector<unsigned> watches;
+  std::optional<unsigned> run_to;
+  bool until_return = false;
+  bool step_over = false;
+  // The executed codes are kept, so that step_back() (calculator/debugging.h) can take them
+  // back one by one; a run without it forgets the codes kept before.
+  bool keep_history = false;
+  // A key pressed outside a program (key_machine.h): its code and its operand cell, which
+  // run at the start step in place of what the program holds there, and nothing after them.
+  // Empty for a run of the program.
+  std::vector<std::uint16_t> key_codes;
 };
 
 // One executed code, as a trace shows it: the step of the code, the code, its operand
@@ -63,6 +89,7 @@ struct TracedCode {
   std::optional<std::uint16_t> operand;
   std::string_view mnemonic;  // cp1251, without the listing's spaces
   long double x, y;
+  std::optional<std::size_t> line;  // the source line the code came from (from 1)
 };
 
 // The exchange of a running program with the face that started it. Called on the run's
@@ -92,6 +119,24 @@ struct RunError {
   std::uint16_t step;           // the step of the failing code (the step counter has moved on)
   std::uint16_t code;
   std::string mnemonic;         // cp1251, without the listing's spaces
+  // The line of the program text (from 1) the failing step came from; for a program list,
+  // the item's line.
+  std::optional<std::size_t> line;
+};
+
+// Why a debugger's halt came: a breakpoint, a conditional one, a watched register, the
+// step run to, a return.
+enum class StopKind : std::uint8_t { Break, Condition, Watch, RunTo, Return };
+// "break", "condition", "watch", "run_to", "return".
+std::string_view stop_kind_word(StopKind kind);
+
+struct StopReason {
+  StopKind kind;
+  std::uint16_t step;                 // where the run halted: the step of the next code
+  std::optional<std::size_t> line;    // that step's source line
+  std::optional<unsigned> watched;    // Watch: the register that changed
+  std::optional<std::string> condition;  // Condition: its text as given (cp1251)
+  std::optional<std::size_t> condition_index;  // Condition: which of the request's conditional_breaks
 };
 
 struct RunOutcome {
@@ -105,6 +150,7 @@ struct RunOutcome {
   std::int32_t register_count = 0;
   std::optional<RunError> error;             // after an error
   std::optional<std::uint16_t> break_step;   // after a halt before a breakpoint
+  std::optional<StopReason> stopped_by;      // after any halt a debugger asked for
 
   // The texts the boxes show: the step in decimal, the stack by the number-to-text rule.
   StartValues shown() const;

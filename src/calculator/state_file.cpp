@@ -7,6 +7,7 @@
 #include "base/number_text.h"
 #include "calculator/calculator.h"
 #include "calculator/calculator_core.h"
+#include "calculator/debugging_run.h"
 #include "calculator/program_text.h"
 #include "calculator/state_fields.h"
 #include "engine/code_table.h"
@@ -288,6 +289,13 @@ StateFile::Read StateFile::read(std::string_view text) {
 void StateFile::apply_to(Calculator& calculator) const {
   const Content& c = *content_;
   Calculator::Core& core = calculator.core();
+  // Each step's source line, as the store of the text made it, for the stops a run tells.
+  std::optional<std::vector<std::size_t>> step_lines;
+  if (c.program_text) {
+    TextPreprocessor preprocessor;
+    preprocessor.run(StringList(*c.program_text));
+    if (!preprocessor.too_long()) step_lines = step_lines_of(preprocessor);
+  }
   core.carried = c.carried;
   core.engine.set_random_state(c.random_state);
   core.engine.set_continuation(c.halted);
@@ -297,6 +305,7 @@ void StateFile::apply_to(Calculator& calculator) const {
   core.program = c.program;
   core.program_text.reset();
   if (c.program_text) core.program_text = joined_lines(*c.program_text);
+  core.step_lines = std::move(step_lines);
   core.registers = c.registers;
 }
 

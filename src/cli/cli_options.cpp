@@ -2,25 +2,33 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
+
+#include "calculator/debugging.h"
+#include "calculator/unicode.h"
 
 
 namespace mk61x::cli {
 namespace {
 
 // Which commands an option belongs to.
-enum CommandMask : unsigned { kAsm = 1, kList = 2, kRun = 4, kAll = kAsm | kList | kRun };
+enum CommandMask : unsigned { kAsm = 1, kList = 2, kRun = 4, kKeys = 8, kAll = kAsm | kList | kRun | kKeys };
 
 struct CommandName {
   std::string_view name;
   Command command;
   CommandMask mask;
+  std::string_view operand;
   std::string_view help;
 };
 
 constexpr CommandName kCommands[] = {
-    {"asm", Command::Asm, kAsm, "print the program list, one item per line: codes in hex, operands in decimal"},
-    {"list", Command::List, kList, "print the listing lines"},
-    {"run", Command::Run, kRun, "assemble FILE, run it, print the results"},
+    {"asm", Command::Asm, kAsm, "FILE", "print the program list, one item per line: codes in hex, operands in decimal"},
+    {"list", Command::List, kList, "FILE", "print the listing lines"},
+    {"run", Command::Run, kRun, "FILE", "assemble FILE, run it, print the results"},
+    {"keys", Command::Keys, kKeys, "TEXT",
+     "press the calculator's keys named by the words of TEXT, one after another, and print the results as run "
+     "does"},
 };
 
 // Returns an error text, or an empty one when the value is taken.
@@ -96,6 +104,37 @@ std::string add_break(CliOptions& o, std::string_view value) {
   return {};
 }
 
+std::string set_run_to(CliOptions& o, std::string_view value) {
+  const std::optional<unsigned> step = whole_number<unsigned>(value);
+  if (!step || *step > Calculator::kStopStep) return "--run-to needs a step from 0 to 12000, not " + quoted(value);
+  o.run_to = *step;
+  return {};
+}
+
+// «N:COND», the condition as a breakpoint's (calculator/debugging.h).
+std::string add_break_if(CliOptions& o, std::string_view value) {
+  const std::size_t colon = value.find(':');
+  const std::optional<unsigned> step =
+      colon == std::string_view::npos ? std::nullopt : whole_number<unsigned>(value.substr(0, colon));
+  if (!step || *step > Calculator::kStopStep)
+    return "--break-if needs N:CONDITION with a step N from 0 to 12000, not " + quoted(value);
+  const std::string_view condition = value.substr(colon + 1);
+  std::string text = unicode::cp1251_of(condition).text;
+  if (!is_condition(text))
+    return "--break-if: " + quoted(condition) + " is no condition (VALUE OP NUMBER: X, Y or R0-R9, Ra-Re, "
+           "R15-R1200; = != ≠ < <= > >=; a number, e.g. X=0, R5>100, Rb<=1E-3)";
+  o.break_ifs.push_back({*step, std::move(text)});
+  o.break_if_texts.emplace_back(condition);
+  return {};
+}
+
+std::string add_watch(CliOptions& o, std::string_view value) {
+  const std::optional<unsigned> reg = register_number_of(value);
+  if (!reg) return "--watch needs a register R0-R9, Ra-Re or R15-R1200, not " + quoted(value);
+  o.watches.push_back(*reg);
+  return {};
+}
+
 std::string set_max_steps(CliOptions& o, std::string_view value) {
   const std::optional<std::uint64_t> budget = whole_number<std::uint64_t>(value);
   if (!budget) return "--max-steps needs a non-negative whole number, not " + quoted(value);
@@ -130,37 +169,45 @@ std::string clear_column(CliOptions& o, std::string_view) {
 
 constexpr OptionSpec kOptions[] = {
     {"hex", kAll, "", set_flag<&CliOptions::hex>,
-     "FILE is a program list (one code or operand per line) instead of program text"},
+     "FILE (for keys the --program file) is a program list (one code or operand per line) instead of program text"},
+    {"keys-file", kKeys, "FILE",
+     [](CliOptions& o, std::string_view v) { o.keys_file = std::string(v); return std::string(); },
+     "the key words of FILE instead of TEXT, separated by spaces or line ends (\"-\" reads standard input, and so "
+     "does no TEXT when standard input is a pipe or a file)"},
+    {"program", kKeys, "FILE",
+     [](CliOptions& o, std::string_view v) { o.program_file = std::string(v); return std::string(); },
+     "store the program of FILE first, as run reads it (--hex too), so that the keys run it: В/О С/П runs it from "
+     "step 0"},
     {"no-numbers", kList, "", clear_column<&ListingColumns::numbers>, "leave out the step numbers"},
     {"no-codes", kList, "", clear_column<&ListingColumns::codes>, "leave out the codes"},
     {"no-mnemonics", kList, "", clear_column<&ListingColumns::mnemonics>, "leave out the mnemonics"},
-    {"x", kRun, "V", set_stack_box<&StartValues::x>,
+    {"x", kRun | kKeys, "V", set_stack_box<&StartValues::x>,
      "start value of X, read by the window's text-to-number rule: any text is accepted, \"abc\" gives 0; "
      "a stack box not given stays empty and the run takes 0 for it"},
-    {"y", kRun, "V", set_stack_box<&StartValues::y>, "start value of Y, as --x"},
-    {"z", kRun, "V", set_stack_box<&StartValues::z>, "start value of Z, as --x"},
-    {"t", kRun, "V", set_stack_box<&StartValues::t>, "start value of T, as --x"},
-    {"bx", kRun, "V", set_stack_box<&StartValues::bx>, "start value of the previous-X register Bx, as --x"},
-    {"step", kRun, "N", set_step,
+    {"y", kRun | kKeys, "V", set_stack_box<&StartValues::y>, "start value of Y, as --x"},
+    {"z", kRun | kKeys, "V", set_stack_box<&StartValues::z>, "start value of Z, as --x"},
+    {"t", kRun | kKeys, "V", set_stack_box<&StartValues::t>, "start value of T, as --x"},
+    {"bx", kRun | kKeys, "V", set_stack_box<&StartValues::bx>, "start value of the previous-X register Bx, as --x"},
+    {"step", kRun | kKeys, "N", set_step,
      "start step, a non-negative whole number (default 0); above 12000 it behaves as in the window"},
-    {"angle", kRun, "rad|grad|deg", set_angle, "angle unit (default rad, as the window starts)"},
-    {"regs", kRun, "FILE",
+    {"angle", kRun | kKeys, "rad|grad|deg", set_angle, "angle unit (default rad, as the window starts)"},
+    {"regs", kRun | kKeys, "FILE",
      [](CliOptions& o, std::string_view v) { o.regs_file = std::string(v); return std::string(); },
      "register file: \"name:  value\" lines as the register view shows them, or one value per line "
      "(the register transfer's rule: the text after the first colon counts)"},
-    {"input", kRun, "V",
+    {"input", kRun | kKeys, "V",
      [](CliOptions& o, std::string_view v) { o.inputs.emplace_back(v); return std::string(); },
      "the text of the input field that \"Input\" reads; repeat it to give the field a new text before each "
      "further \"Input\" (the first \"Input\" reads the first value, the second the second, ...); after the "
      "last one the field keeps its text, as the window's field does; with none the field holds \"0\", as the "
      "window's does at start. Never blocks on a terminal unless --interactive is given"},
-    {"interactive", kRun, "", set_flag<&CliOptions::interactive>,
+    {"interactive", kRun | kKeys, "", set_flag<&CliOptions::interactive>,
      "\"Input\" prompts on the terminal"},
     {"max-steps", kRun, "N", set_max_steps,
      "exact step budget (default: none, as in the window); a run that reaches it is interrupted like С/П"},
-    {"normalised", kRun, "", set_flag<&CliOptions::normalised>,
+    {"normalised", kRun | kKeys, "", set_flag<&CliOptions::normalised>,
      "print register values normalised (the window with SCI unchecked); default raw, as the window starts"},
-    {"json", kRun, "", set_flag<&CliOptions::json>,
+    {"json", kRun | kKeys, "", set_flag<&CliOptions::json>,
      "print one JSON object instead of text"},
     {"no-warnings", kAll, "", set_flag<&CliOptions::no_warnings>,
      "print none of the text check's warnings (\"FILE:LINE: warning: TEXT\" lines on standard error; the JSON "
@@ -181,6 +228,18 @@ constexpr OptionSpec kOptions[] = {
     {"break", kRun, "N", add_break,
      "halt before executing step N, as С/П would (exit status 3, a \"Break: N\" line); repeat it for more "
      "steps; a run that starts on a breakpoint goes on from it"},
+    {"break-if", kRun, "N:COND", add_break_if,
+     "halt before executing step N while COND holds: VALUE OP NUMBER, VALUE X, Y or a register (R0-R9, Ra-Re, "
+     "R15-R1200), OP one of = != ≠ < <= > >=, NUMBER read as the boxes read numbers (X=0, R5>100, Rb<=1E-3); "
+     "repeatable; a halt is told as \"Stopped: condition at step N\" (JSON \"stopped_by\")"},
+    {"watch", kRun, "R", add_watch,
+     "halt right after a code that changed register R (R0-R9, Ra-Re, R15-R1200; its 80-bit value); repeatable; "
+     "told as \"Stopped: watch at step N\""},
+    {"run-to", kRun, "N", set_run_to,
+     "halt before executing step N (not before the first code), told as \"Stopped: run_to at step N\""},
+    {"until-return", kRun, "", set_flag<&CliOptions::until_return>,
+     "halt right after the first В/О that returns below the call depth the run starts at (from an empty return "
+     "stack, the first В/О), told as \"Stopped: return at step N\""},
 };
 
 const OptionSpec* find_option(std::string_view name) {
@@ -191,6 +250,23 @@ const OptionSpec* find_option(std::string_view name) {
 
 ParseResult failure(std::string error) { return {std::nullopt, std::move(error)}; }
 
+// keys: TEXT, or the --keys-file, or standard input when neither is given and it holds a
+// text; standard input for one of them at most.
+ParseResult keys_options(CliOptions options, bool has_text, UnnamedFile unnamed_file) {
+  if (has_text) {
+    if (options.keys_file) return failure("TEXT and --keys-file both give keys: one of them only");
+    options.keys_text = std::exchange(options.file, {});
+  } else if (!options.keys_file) {
+    if (unnamed_file == UnnamedFile::Missing || options.program_file == "-" || options.regs_file == "-")
+      return failure("TEXT is missing (or --keys-file FILE; \"-\" reads standard input)");
+    options.keys_file = "-";
+  }
+  const int from_standard_input = (options.keys_file == "-") + (options.program_file == "-") + (options.regs_file == "-");
+  if (from_standard_input > 1)
+    return failure("standard input can hold the keys, the --program file or the --regs file, only one of them");
+  return {options, {}};
+}
+
 ParseResult only(Command command) {
   CliOptions options;
   options.command = command;
@@ -200,7 +276,7 @@ ParseResult only(Command command) {
 }  // namespace
 
 ParseResult parse_command_line(std::span<const std::string_view> args, UnnamedFile unnamed_file) {
-  if (args.empty()) return failure("a command is needed: asm, list or run");
+  if (args.empty()) return failure("a command is needed: asm, list, run or keys");
   if (args[0] == "--help" || args[0] == "-h") return only(Command::Help);
   if (args[0] == "--version") return only(Command::Version);
 
@@ -210,13 +286,14 @@ ParseResult parse_command_line(std::span<const std::string_view> args, UnnamedFi
 
   CliOptions options;
   options.command = command->command;
+  const std::string operand(command->operand);
   bool has_file = false;
   bool options_ended = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     const bool is_option = !options_ended && arg.size() > 1 && arg[0] == '-';
     if (!is_option) {
-      if (has_file) return failure("one FILE only, but " + quoted(options.file) + " and " + quoted(arg));
+      if (has_file) return failure("one " + operand + " only, but " + quoted(options.file) + " and " + quoted(arg));
       options.file = std::string(arg);
       has_file = true;
       continue;
@@ -251,6 +328,7 @@ ParseResult parse_command_line(std::span<const std::string_view> args, UnnamedFi
     }
     if (std::string error = spec->apply(options, value); !error.empty()) return failure(std::move(error));
   }
+  if (options.command == Command::Keys) return keys_options(std::move(options), has_file, unnamed_file);
   if (options.state_file && !options.step_given) options.start.step.clear();
   if (!has_file && options.state_file) return {options, {}};
   if (!has_file) {
@@ -266,7 +344,7 @@ ParseResult parse_command_line(std::span<const std::string_view> args, UnnamedFi
 
 std::vector<CommandHelp> command_help() {
   std::vector<CommandHelp> rows;
-  for (const CommandName& command : kCommands) rows.push_back({command.name, command.help});
+  for (const CommandName& command : kCommands) rows.push_back({command.name, command.operand, command.help});
   return rows;
 }
 

@@ -14,12 +14,18 @@
 
 namespace mk61x::cli {
 
-enum class Command { Asm, List, Run, Help, Version };
+enum class Command { Asm, List, Run, Keys, Help, Version };
 
 struct CliOptions {
   Command command = Command::Help;
   std::string file;  // "-" is standard input; empty for none (a run from --state)
-  bool hex = false;  // FILE is a program list, one item per line
+  bool hex = false;  // FILE (keys: the --program file) is a program list, one item per line
+
+  // keys: the key words of TEXT, or of the file --keys-file names ("-" is standard input);
+  // the program --program stores first.
+  std::optional<std::string> keys_text;
+  std::optional<std::string> keys_file;
+  std::optional<std::string> program_file;
 
   // list: the window's three listing check boxes all start checked.
   ListingColumns listing{.numbers = true, .mnemonics = true, .codes = true};
@@ -53,6 +59,17 @@ struct CliOptions {
   bool trace = false;
   std::optional<std::string> trace_file;
   std::vector<unsigned> breaks;
+
+  // run: what a debugger halts a run for besides --break. The conditions as typed (UTF-8)
+  // beside the request's cp1251 texts.
+  std::vector<ConditionalBreak> break_ifs;
+  std::vector<std::string> break_if_texts;
+  std::vector<unsigned> watches;
+  std::optional<unsigned> run_to;
+  bool until_return = false;
+  // Any of them given: every halt they make is told ("Stopped:", "stopped_by"), a --break
+  // one too.
+  bool debugging() const { return !break_ifs.empty() || !watches.empty() || run_to || until_return; }
 };
 
 struct ParseResult {
@@ -71,6 +88,7 @@ ParseResult parse_command_line(std::span<const std::string_view> args, UnnamedFi
 // them, so that a row added there is documented by the same stroke.
 struct CommandHelp {
   std::string_view name;
+  std::string_view operand;  // what the command reads: "FILE", "TEXT"
   std::string_view help;
 };
 

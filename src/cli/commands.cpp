@@ -8,6 +8,8 @@
 
 #include "calculator/calculator.h"
 #include "calculator/unicode.h"
+#include "calculator/value_texts.h"
+#include "cli/command_parts.h"
 #include "cli/exit_codes.h"
 #include "cli/interrupt_signal.h"
 #include "cli/result_output.h"
@@ -46,11 +48,11 @@ bool accept_warnings(const std::string& name, const std::vector<Warning>& warnin
   return false;
 }
 
-// FILE into the calculator's program: a program list as it is (--hex), or program text
-// through the window's program transfer. Its warnings, or nothing when the program cannot
-// be taken (its message is on stderr then).
-std::optional<std::vector<Warning>> load_program(Calculator& calculator, const CliOptions& options) {
-  std::optional<FileLines> text = read_file(options.file);
+}  // namespace
+
+std::optional<std::vector<Warning>> load_program(Calculator& calculator, const std::string& name,
+                                                 const CliOptions& options) {
+  std::optional<FileLines> text = read_file(name);
   if (!text) return std::nullopt;
   std::vector<Warning> warnings;
   if (options.hex) {
@@ -59,14 +61,14 @@ std::optional<std::vector<Warning>> load_program(Calculator& calculator, const C
     Calculator::StoredText stored =
         calculator.store_program_text(editor_lines_after_loading(std::move(text->lines)), text->unmapped_by_line);
     if (!stored.stored) {
-      std::cerr << "mk61x-cli: " << shown_name(options.file) << ": makes more than " << Calculator::kMostPreparedLines
+      std::cerr << "mk61x-cli: " << shown_name(name) << ": makes more than " << Calculator::kMostPreparedLines
                 << " steps: more than a program of this calculator can use\n";
       return std::nullopt;
     }
     warnings = std::move(stored.warnings);
   }
   warnings = with_nul_byte_warning(std::move(warnings), *text);
-  if (!accept_warnings(options.file, warnings, options)) return std::nullopt;
+  if (!accept_warnings(name, warnings, options)) return std::nullopt;
   return warnings;
 }
 
@@ -89,6 +91,8 @@ int exit_code_of(RunStatus status) {
   return kExitError;
 }
 
+namespace {
+
 // Where --trace writes: standard error, or the file --trace=FILE names; -1 when that file
 // cannot be taken (the message is on stderr then).
 int trace_descriptor(const CliOptions& options) {
@@ -102,7 +106,8 @@ int trace_descriptor(const CliOptions& options) {
   return trace.fd;
 }
 
-// The run button's request: the boxes as the options fill them, no value of its own.
+}  // namespace
+
 RunRequest run_request_of(const CliOptions& options) {
   RunRequest request;
   for (const StartValueRow& row : kStartValueRows)
@@ -111,21 +116,33 @@ RunRequest run_request_of(const CliOptions& options) {
   if (options.max_steps) request.step_budget = *options.max_steps;
   request.trace = options.trace;
   request.breakpoints.insert(options.breaks.begin(), options.breaks.end());
+  request.conditional_breaks = options.break_ifs;
+  request.watches = options.watches;
+  request.run_to = options.run_to;
+  request.until_return = options.until_return;
   return request;
+}
+
+namespace {
+
+// "FILE:LINE: error: CAUSE (step N, code C)", the form editors jump to the line by.
+void print_run_error(const std::string& name, const RunError& e) {
+  std::cerr << shown_name(name) << ':' << e.line.value_or(0) << ": error: " << e.cause_text << " (step " << e.step
+            << ", code " << code_text(e.code) << ")\n";
 }
 
 }  // namespace
 
 int run_asm_command(const CliOptions& options, CheckedOutput& out) {
   Calculator calculator;
-  if (!load_program(calculator, options)) return kExitUsage;
+  if (!load_program(calculator, options.file, options)) return kExitUsage;
   write_lines(out, calculator.program_list());
   return kExitStopped;
 }
 
 int run_list_command(const CliOptions& options, CheckedOutput& out) {
   Calculator calculator;
-  if (!load_program(calculator, options)) return kExitUsage;
+  if (!load_program(calculator, options.file, options)) return kExitUsage;
   write_lines(out, calculator.listing(options.listing).lines);
   return kExitStopped;
 }
@@ -137,7 +154,7 @@ int run_run_command(const CliOptions& options, CheckedOutput& out) {
   // A program FILE and a --regs file given take the place of the state's.
   std::vector<FileWarnings> warnings;
   if (!options.file.empty()) {
-    std::optional<std::vector<Warning>> program = load_program(calculator, options);
+    std::optional<std::vector<Warning>> program = load_program(calculator, options.file, options);
     if (!program) return kExitUsage;
     warnings.push_back({shown_name(options.file), std::move(*program)});
   }
@@ -163,9 +180,10 @@ int run_run_command(const CliOptions& options, CheckedOutput& out) {
   // Results nobody can take any more end the run.
   out.on_failure = [&calculator] { calculator.interrupt(); };
   if (trace_out) trace_out->on_failure = [&calculator] { calculator.interrupt(); };
+  const StopTelling stops{options.debugging(), options.break_if_texts};
   const std::unique_ptr<RunResultWriter> results =
-      options.json ? json_result_writer(out, options.no_warnings ? std::vector<FileWarnings>() : warnings)
-                   : text_result_writer(out, options.normalised);
+      options.json ? json_result_writer(out, options.no_warnings ? std::vector<FileWarnings>() : warnings, stops)
+                   : text_result_writer(out, options.normalised, stops);
   std::optional<TraceWriter> trace;
   if (trace_out) trace.emplace(*trace_out, options.json);
   InputField input_field(options.inputs,
@@ -182,6 +200,8 @@ int run_run_command(const CliOptions& options, CheckedOutput& out) {
     std::cerr << trace_out->failure_message() << '\n';
     return kExitOutputFailed;
   }
+  // After the trace, which may go to standard error too.
+  if (outcome.error) print_run_error(options.file, *outcome.error);
   if (options.save_state_file && !save_state(calculator, *options.save_state_file, state ? state->sections : StateSections()))
     return kExitOutputFailed;
   return exit_code_of(outcome.status);

@@ -1,5 +1,5 @@
 #pragma once
-// The three commands of mk61x-cli. Each returns the exit code; results go to `out`
+// The commands of mk61x-cli. Each returns the exit code; results go to `out`
 // (standard output), messages to stderr, and nothing reaches `out` when a file cannot be
 // read. Whether `out` took everything is the caller's to check.
 #include "cli/checked_output.h"
@@ -10,5 +10,6 @@ namespace mk61x::cli {
 int run_asm_command(const CliOptions& options, CheckedOutput& out);
 int run_list_command(const CliOptions& options, CheckedOutput& out);
 int run_run_command(const CliOptions& options, CheckedOutput& out);
+int run_keys_command(const CliOptions& options, CheckedOutput& out);
 
 }  // namespace mk61x::cli

@@ -1,10 +1,12 @@
 #include "cli/help_text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 #include <vector>
 
 #include "cli/cli_options.h"
+#include "cli/key_words.h"
 
 namespace mk61x::cli {
 namespace {
@@ -68,12 +70,56 @@ std::string joined(const std::vector<std::string_view>& words, std::string_view 
   return text;
 }
 
+// What keys presses: the words of each key, and what the keys do.
+void add_keys_help(std::ostringstream& out) {
+  add_paragraph(out,
+                "keys presses the calculator's keys, one word a key, in АВТ from the step --step gives: each key acts "
+                "at once on the calculator's machine, which keeps everything between keys, as the calculator does; "
+                "F ВП switches to ПРГ, where each key's code is written into the program at the step counter, and "
+                "F /-/ back. С/П runs the program from the step counter to its stop, as run does; ПП runs one code "
+                "of it; ШГ→ and ШГ← move the step counter, В/О sets it to 0, БП NN sets it. A register key "
+                "completes x→П, П→x and the K families: 0-9, and . /-/ ВП Cx В↑ for a-e; two digits complete an "
+                "address. The widened forms take F, the digits and В↑: x→П F 1 5 В↑ stores into register 15, "
+                "БП F 1 2 0 0 0 В↑ sets step 12000. K F and two hexadecimal digits, keyed as 0-9 and . /-/ ВП Cx "
+                "В↑ F for A-F, give any code: K F 5 F is \"Output\". Key words, Latin letters in any case:");
+  // Two keys a line: each key's words, the second key's from the middle of the line; the
+  // digits on one line of their own.
+  std::vector<std::string> lines;
+  std::string digits = "  ";
+  for (const KeyWordRow& row : key_word_rows()) {
+    std::string words = "  ";
+    for (const std::string_view word : row.words) words += std::string(word) + "  ";
+    if (row.words.front().size() == 1 && std::isdigit(static_cast<unsigned char>(row.words.front()[0]))) {
+      digits += std::string(row.words.front()) + " ";
+      if (row.key == Key::Digit9) lines.push_back(digits);
+    } else {
+      lines.push_back(words);
+    }
+  }
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string words = lines[i];
+    if (i % 2 == 0 && i + 1 < lines.size()) {
+      out << words << std::string(columns(words) < kWidth / 2 ? kWidth / 2 - columns(words) : 1, ' ');
+    } else {
+      words.erase(words.find_last_not_of(' ') + 1);
+      out << words << '\n';
+    }
+  }
+  out << '\n';
+  add_paragraph(out,
+                "After ЕГГОГ the keys go on as on the calculator: the next key clears the error and acts on the "
+                "machine as the failing code left it (Cx starts afresh from 0); Status tells the error, and the "
+                "exit status is 1, only when the last key failed. An unknown key word ends mk61x-cli with exit "
+                "status 2 before any key is pressed, naming the word and where it stands. Ctrl-C during a run a key "
+                "started halts it like С/П; the keys after it are not pressed.");
+}
+
 std::string build_help_text() {
   std::ostringstream out;
   const std::vector<CommandHelp> commands = command_help();
   const char* lead = "Usage: ";
   for (const CommandHelp& command : commands) {
-    out << lead << "mk61x-cli " << command.name << " FILE [OPTION]...\n";
+    out << lead << "mk61x-cli " << command.name << " " << command.operand << " [OPTION]...\n";
     lead = "  or:  ";
   }
   out << lead << "mk61x-cli run --state STATE [FILE] [OPTION]...\n";
@@ -81,7 +127,8 @@ std::string build_help_text() {
   add_paragraph(out,
                 "Assemble, list or run a program for the MK-61 programmable calculator as the mk61x window does. "
                 "FILE holds program text as the window's program editor would, or a program list with --hex; "
-                "\"-\" reads standard input, and so does a FILE not given when standard input is a pipe or a file.");
+                "\"-\" reads standard input, and so does a FILE not given when standard input is a pipe or a file. "
+                "keys presses the calculator's keys as a user does, by their names in TEXT.");
   out << "\nCommands:\n";
   for (const CommandHelp& command : commands) add_entry(out, "  " + std::string(command.name), command.help);
 
@@ -96,6 +143,9 @@ std::string build_help_text() {
   }
   add_entry(out, "  -h, --help", "print this help and exit");
   add_entry(out, "      --version", "print the version and exit");
+
+  out << '\n';
+  add_keys_help(out);
 
   out << '\n';
   add_paragraph(out, "Ctrl-C during a run interrupts it like С/П: the results so far are printed and the exit status "

@@ -24,6 +24,7 @@ int run_command(const CliOptions& options, CheckedOutput& out) {
     case Command::Asm: return run_asm_command(options, out);
     case Command::List: return run_list_command(options, out);
     case Command::Run: return run_run_command(options, out);
+    case Command::Keys: return run_keys_command(options, out);
   }
   return kExitUsage;
 }

@@ -14,9 +14,15 @@ namespace {
 constexpr std::span<const StartValueRow> kStackRows = std::span(kStartValueRows).subspan(1);
 
 
+// The halt a debugger asked for, when it is to be told.
+const StopReason* told_stop(const RunOutcome& outcome, const StopTelling& stops) {
+  return stops.told && outcome.stopped_by ? &*outcome.stopped_by : nullptr;
+}
+
 class TextResultWriter final : public RunResultWriter {
  public:
-  TextResultWriter(CheckedOutput& out, bool normalised) : out_(out), normalised_(normalised) {}
+  TextResultWriter(CheckedOutput& out, bool normalised, StopTelling stops)
+      : out_(out), normalised_(normalised), stops_(std::move(stops)) {}
 
   // Each line streams while the run goes on.
   void output(const std::string& value) override {
@@ -36,6 +42,8 @@ class TextResultWriter final : public RunResultWriter {
                       code_text(e.code) + " " + unicode::utf8_of(e.mnemonic) + ")");
     }
     if (outcome.break_step) out_.write_line("Break: " + std::to_string(*outcome.break_step));
+    if (const StopReason* stop = told_stop(outcome, stops_))
+      out_.write_line("Stopped: " + std::string(stop_kind_word(stop->kind)) + " at step " + std::to_string(stop->step));
     // A register file of 200000 lines is written line by line, never held as a second list.
     for_each_register_line(outcome.registers, {.normalised = normalised_},
                            [this](const std::string& line) { out_.write_line(unicode::utf8_of(line)); });
@@ -44,13 +52,15 @@ class TextResultWriter final : public RunResultWriter {
  private:
   CheckedOutput& out_;
   bool normalised_;
+  StopTelling stops_;
 };
 
 // The object is written in pieces: its head and the "outputs" array as the run goes on,
 // the other members after it.
 class JsonResultWriter final : public RunResultWriter {
  public:
-  JsonResultWriter(CheckedOutput& out, const std::vector<FileWarnings>& warnings) : out_(out) {
+  JsonResultWriter(CheckedOutput& out, const std::vector<FileWarnings>& warnings, StopTelling stops)
+      : out_(out), stops_(std::move(stops)) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const FileWarnings& file : warnings)
       for (const Warning& warning : file.warnings)
@@ -87,9 +97,20 @@ class JsonResultWriter final : public RunResultWriter {
       error["step"] = e.step;
       error["code"] = code_text(e.code);
       error["mnemonic"] = unicode::utf8_of(e.mnemonic);
+      if (e.line) error["line"] = *e.line;
       member("error", error);
     }
     if (outcome.break_step) member("break", *outcome.break_step);
+    if (const StopReason* stop = told_stop(outcome, stops_)) {
+      nlohmann::ordered_json stopped;
+      stopped["kind"] = stop_kind_word(stop->kind);
+      stopped["step"] = stop->step;
+      if (stop->line) stopped["line"] = *stop->line;
+      if (stop->watched) stopped["register"] = *stop->watched;
+      if (stop->condition_index && *stop->condition_index < stops_.conditions.size())
+        stopped["condition"] = stops_.conditions[*stop->condition_index];
+      member("stopped_by", stopped);
+    }
     out_.write_line("}");
   }
 
@@ -112,6 +133,7 @@ class JsonResultWriter final : public RunResultWriter {
   }
 
   CheckedOutput& out_;
+  StopTelling stops_;
   bool any_output_ = false;
 };
 
@@ -121,12 +143,13 @@ void write_lines(CheckedOutput& out, const std::vector<std::string>& cp1251_line
   for (const std::string& line : cp1251_lines) out.write_line(unicode::utf8_of(line));
 }
 
-std::unique_ptr<RunResultWriter> text_result_writer(CheckedOutput& out, bool normalised) {
-  return std::make_unique<TextResultWriter>(out, normalised);
+std::unique_ptr<RunResultWriter> text_result_writer(CheckedOutput& out, bool normalised, StopTelling stops) {
+  return std::make_unique<TextResultWriter>(out, normalised, std::move(stops));
 }
 
-std::unique_ptr<RunResultWriter> json_result_writer(CheckedOutput& out, const std::vector<FileWarnings>& warnings) {
-  return std::make_unique<JsonResultWriter>(out, warnings);
+std::unique_ptr<RunResultWriter> json_result_writer(CheckedOutput& out, const std::vector<FileWarnings>& warnings,
+                                                    StopTelling stops) {
+  return std::make_unique<JsonResultWriter>(out, warnings, std::move(stops));
 }
 
 }  // namespace mk61x::cli

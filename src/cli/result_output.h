@@ -25,11 +25,18 @@ class RunResultWriter {
   virtual void results(const RunOutcome& outcome) = 0;
 };
 
+// How the halts a debugger asked for are told: only when the run was asked for more than
+// --break (`told`), with the conditions as the user typed them (UTF-8), by their index.
+struct StopTelling {
+  bool told = false;
+  std::vector<std::string> conditions;
+};
+
 // "Output: V" lines as the run produces them; then the X, Y, Z, T, Bx, Step and Status
 // lines, "Error: CAUSE at step N (CODE MNEMONIC)" after an error, "Break: N" after a halt
-// before a breakpoint, and the register view, «name:  value» per register, as stored (raw)
-// or normalised through the number conversions.
-std::unique_ptr<RunResultWriter> text_result_writer(CheckedOutput& out, bool normalised);
+// before a breakpoint, "Stopped: KIND at step N" after a halt told, and the register view,
+// «name:  value» per register, as stored (raw) or normalised through the number conversions.
+std::unique_ptr<RunResultWriter> text_result_writer(CheckedOutput& out, bool normalised, StopTelling stops = {});
 
 // The warnings of one input file of a run.
 struct FileWarnings {
@@ -41,8 +48,10 @@ struct FileWarnings {
 // "line", "id", "text"} each), then
 // "outputs" as the run produces them, then "status", "step", "x", "y", "z", "t", "bx",
 // "registers" (as the register list holds them), "register_count" and "steps_executed";
-// after an error "error": {"cause" (its identifier), "text", "step", "code", "mnemonic"}, after
-// a halt before a breakpoint "break": N.
-std::unique_ptr<RunResultWriter> json_result_writer(CheckedOutput& out, const std::vector<FileWarnings>& warnings);
+// after an error "error": {"cause" (its identifier), "text", "step", "code", "mnemonic",
+// "line" (the source line)}, after a halt before a breakpoint "break": N, and after a halt
+// told "stopped_by": {"kind", "step", "line", "register" (a watch), "condition"}.
+std::unique_ptr<RunResultWriter> json_result_writer(CheckedOutput& out, const std::vector<FileWarnings>& warnings,
+                                                    StopTelling stops = {});
 
 }  // namespace mk61x::cli

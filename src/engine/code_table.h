@@ -47,6 +47,10 @@ enum class Op : std::uint8_t {
   // recall of the same Rn (and counts another register): the recall after the jump takes
   // the value from X, which it equals, instead of from memory. Three codes.
   StoreLoopRecall,
+  // A stop mark, put on a cell that a run must look at before executing it (a breakpoint,
+  // the step a run goes to, a В/О while a run waits for a return): the unwatched loop
+  // halts there, before the cell's code, which the cell keeps as its single operation.
+  StopMark,
   Count
 };
 

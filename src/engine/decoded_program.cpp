@@ -1,6 +1,7 @@
 #include "engine/decoded_program.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/machine.h"
 
@@ -58,7 +59,34 @@ Cell decode_cell(const std::array<std::uint16_t, kProgramCells>& program, unsign
   return cell;
 }
 
+// A pair or triple whose later codes stand on `marked`: it runs its first code alone.
+void split_spanning(Cell& cell, unsigned at, const std::vector<bool>& marked) {
+  const bool next_marked = marked[at + 1];
+  switch (cell.op) {
+    case Op::RecallAdd: case Op::RecallSubtract: case Op::RecallMultiply: case Op::RecallDivide:
+    case Op::IndirectRecallAdd: case Op::IndirectRecallSubtract: case Op::IndirectRecallMultiply:
+    case Op::IndirectRecallDivide: case Op::StoreLoop: case Op::IndirectStoreLoop:
+      if (next_marked) cell.op = cell.single;
+      break;
+    case Op::StoreLoopRecall:
+      if (next_marked) cell.op = cell.single;
+      else if (marked[cell.target]) cell.op = Op::StoreLoop;
+      break;
+    default: break;
+  }
+}
+
 }  // namespace
+
+void mark_stops(DecodedProgram& cells, std::span<const std::uint16_t> steps) {
+  if (steps.empty()) return;
+  std::vector<bool> marked(cells.size() + 1, false);
+  for (const std::uint16_t step : steps)
+    if (step <= kStopStep) marked[step] = true;
+  for (unsigned i = 0; i + 1 < cells.size(); ++i) split_spanning(cells[i], i, marked);
+  for (unsigned i = 0; i < cells.size(); ++i)
+    if (marked[i]) cells[i].op = Op::StopMark;
+}
 
 void decode_program(const std::array<std::uint16_t, kProgramCells>& program, DecodedProgram& out) {
   const unsigned cells = static_cast<unsigned>(program.size());

@@ -6,8 +6,13 @@
 // uses it, a store and the loop code after it) the cell also holds the pair as one
 // operation, which the unwatched loop runs in one go (ops_pairs.h), and one frequent
 // triple.
+//
+// Stop marks (Op::StopMark) go on the cells a run must look at before it executes them;
+// no pair or triple spans a marked cell, so the unwatched loop halts on it exactly where a
+// loop that goes code by code would.
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "engine/code_table.h"  // Op, what runs at a cell
 
@@ -31,5 +36,9 @@ using DecodedProgram = std::array<Cell, kProgramCells>;
 
 // Decodes all of program memory into `out`.
 void decode_program(const std::array<std::uint16_t, kProgramCells>& program, DecodedProgram& out);
+
+// Puts a stop mark on each of `steps` (0 to 12000) of a decoded program, and runs the pairs
+// and triples that would span a marked cell code by code instead.
+void mark_stops(DecodedProgram& cells, std::span<const std::uint16_t> steps);
 
 }  // namespace mk61x

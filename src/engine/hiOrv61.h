@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/error_cause.h"
@@ -26,6 +27,11 @@ struct RunReport {
   std::optional<ErrorPlace> error;   // after an error: why, and which code failed
   // After a halt before a breakpoint of the watch: that breakpoint, the step counter.
   std::optional<std::uint16_t> break_step;
+  // After a halt the watch asked for: why (a breakpoint, a condition, a watched register,
+  // the step run to, a return).
+  std::optional<HaltReason> halt;
+  // The run went on from the continuation of the run before it.
+  bool continued = false;
 };
 
 // What a run starts from besides the two lists: the step counter and the stack as the
@@ -64,6 +70,8 @@ struct RunLimits {
   std::uint64_t check_interval = 1u << 16;
 };
 
+class HistoryTail;
+
 class THIOrv61 {
  public:
   THIOrv61();
@@ -72,9 +80,14 @@ class THIOrv61 {
   THIOrv61& operator=(const THIOrv61&) = delete;
 
   RunLimits limits;
-  // A trace listener and breakpoints, for a debugger. A run without them goes through the
-  // plain loop, which pays nothing for them.
+  // A trace listener, breakpoints, conditions, watches and a history, for a debugger. A run
+  // with none of them, or with breakpoints alone, goes through the plain loop, which stops
+  // at a breakpoint's mark and pays nothing for marks it never reaches.
   RunWatch watch;
+  // A key pressed outside a program (placed_codes.h): its code and its operand cell, which
+  // stand at the start step in place of the program's and are all the run executes. Empty
+  // for a run of the program; the caller sets it for each run, as it sets the limits.
+  std::vector<std::uint16_t> key_codes;
 
   // One complete run. Program memory, registers, return stack and entry state are made
   // afresh; the first 12000 items of `program` and the first 1200 of `registers` are
@@ -117,6 +130,17 @@ class THIOrv61 {
   // runs (a state file, the keys, a step back) sets it.
   const std::optional<Continuation>& continuation() const { return continuation_; }
   void set_continuation(std::optional<Continuation> continuation) { continuation_ = std::move(continuation); }
+  // The same, taken away, for whoever changes it and sets it again without a copy.
+  std::optional<Continuation> take_continuation() { return std::exchange(continuation_, std::nullopt); }
+  // The machine as the last run left it, as a continuation that goes on at `pc`; `program`
+  // and `registers` are the lists as the caller holds them, the registers as written back.
+  Continuation machine_at(std::uint16_t pc, std::span<const std::string> program,
+                          const std::vector<std::string>& registers) const;
+  // Takes the newest code of `history` back: the machine as it was before that code, its
+  // registers written back into `registers`, and the continuation set, so that the next run
+  // from the step it shows goes on exactly there. False when the history holds none.
+  bool step_back(History& history, std::span<const std::string> program, std::vector<std::string>& registers);
+
   // The state of КСЧ's generator, which every run keeps from the last.
   std::uint32_t random_state() const { return machine_->random_state; }
   void set_random_state(std::uint32_t state) { machine_->random_state = state; }
@@ -125,16 +149,20 @@ class THIOrv61 {
   void start_run(const RunStart& start, std::span<const std::string> program,
                  const std::vector<std::string>& registers, MachineIo& io);
   void keep_continuation(std::span<const std::string> program, const std::vector<std::string>& registers);
-  void continue_if_unchanged(std::span<const std::string> program, const std::vector<std::string>& registers);
+  bool continue_if_unchanged(std::span<const std::string> program, const std::vector<std::string>& registers);
   void load_registers(const std::vector<std::string>& registers);
   void load_program(std::span<const std::string> program);
   void write_back_registers(std::vector<std::string>& registers);
   RunReport execute_with_limits();
+  std::uint64_t run_one_code(bool first, std::optional<std::uint8_t>& return_depth, std::optional<HaltReason>& reason);
+  std::optional<HaltReason> reason_at_mark() const;
 
   std::unique_ptr<Machine> machine_;
   std::optional<Continuation> continuation_;
   std::uint16_t register_count_ = 0;
   bool running_ = false;
+  bool continued_ = false;
+  HistoryTail* tail_ = nullptr;  // while a run records its history from its tail
   RunReport last_report_;
 };
 

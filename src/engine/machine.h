@@ -76,7 +76,8 @@ struct Machine {
   MachineIo* io = nullptr;
 
   // How the run ended, for its report; kept apart from the fields the loop reads every code.
-  bool at_breakpoint = false;  // the halt is the watched loop's, before a breakpoint step
+  bool at_breakpoint = false;  // the halt is before a stop mark, at m.pc
+  std::int16_t changed_register = -1;  // the halt is after a code that changed this watched register
   ErrorPlace error_place;      // valid while `error` is set: the first cause, its step and code
 };
 

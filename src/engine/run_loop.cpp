@@ -1,6 +1,9 @@
 #include "engine/run_loop.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
 
 #if defined(__x86_64__)
 #include <cpuid.h>
@@ -13,6 +16,7 @@
 #include "engine/ops_functions.h"
 #include "engine/ops_indirect.h"
 #include "engine/ops_k.h"
+#include "engine/history.h"
 #include "engine/ops_pairs.h"
 #include "engine/run_state.h"
 
@@ -31,14 +35,22 @@ struct Plain {
 };
 
 // The watched one goes code by code, checks X after every code (for a code that leaves X
-// alone the check passes, as the plain loop relies on), shows the machine to the listener,
-// and halts before breakpoints.
+// alone the check passes, as the plain loop relies on), records each code in the history
+// before it runs, shows the machine to the listener after it, halts after a code that
+// changed a watched register, and halts before stop marks.
 struct Watched {
   static constexpr bool kWatched = true;
   using State = RunState<true>;
   static constexpr bool kPairs = false;
   static constexpr bool kRecallChecked = true;
-  const RunWatch& watch;
+
+  explicit Watched(const RunWatch& w, const Machine& m) : watch(w) {
+    for (const unsigned r : watch.watched_registers) watched_values.push_back(bytes_of(m.reg[r]));
+  }
+
+  void before(const Machine& m, const Cell& cell, unsigned at) const {
+    if (watch.history) watch.history->record(m, cell, static_cast<std::uint16_t>(at));
+  }
 
   void executed(const Machine& m, std::uint16_t step) const {
     if (!watch.on_code) return;
@@ -47,6 +59,29 @@ struct Watched {
     if (code_row(code).operand.run != Operand::None) executed.operand = m.program[step + 1u];
     watch.on_code(executed, m);
   }
+
+  // A watched register whose bits the code changed: the run halts, and the machine names it.
+  bool watched_changed(Machine& m) {
+    for (std::size_t i = 0; i < watched_values.size(); ++i) {
+      const unsigned r = watch.watched_registers[i];
+      const Value now = bytes_of(m.reg[r]);
+      if (now == watched_values[i]) continue;
+      watched_values[i] = now;
+      m.changed_register = static_cast<std::int16_t>(r);
+      return true;
+    }
+    return false;
+  }
+
+  using Value = std::array<unsigned char, kValueBytes>;
+  static Value bytes_of(const long double& v) {
+    Value bytes;
+    std::memcpy(bytes.data(), &v, kValueBytes);
+    return bytes;
+  }
+
+  const RunWatch& watch;
+  std::vector<Value> watched_values;
 };
 
 // The address register of an indirect code and its count.
@@ -164,6 +199,13 @@ template <typename Way>
     case Op::IndirectRecallDivide: return indirect_recall_and<kChecked, Op::Divide, over>(c, address_of(cell));
     case Op::IndirectStoreLoop: return indirect_store_and_loop<kChecked>(c, address_of(cell), cell.second, cell.target);
 
+    // The run halts before the marked code, which has not run.
+    case Op::StopMark:
+      c.pc = c.at;
+      ++c.left;
+      c.m.halt = c.m.at_breakpoint = true;
+      return Flow::End;
+
     case Op::Count: break;
   }
   __builtin_unreachable();  // every cell holds one of the operations above
@@ -180,7 +222,7 @@ bool ended(const Machine& m) { return m.stop | m.error | m.halt; }
 // The loop, with the operations inlined into it. The plain ways run while the longest
 // operation, three codes, still fits in what is left of `max_steps`.
 template <typename Way>
-[[gnu::always_inline]] inline std::uint64_t codes_loop(Machine& m, std::uint64_t max_steps, const Way& way) {
+[[gnu::always_inline]] inline std::uint64_t codes_loop(Machine& m, std::uint64_t max_steps, Way& way) {
   constexpr unsigned kLongest = Way::kPairs ? 3 : 1;
   typename Way::State c(m, max_steps);
   const DecodedProgram& cells = m.decoded;
@@ -189,13 +231,18 @@ template <typename Way>
     const unsigned at = c.pc++;
     c.at = at;
     --c.left;  // a pair counts its second code when that starts
+    if constexpr (Way::kWatched) way.before(m, cell, at);
     const Flow flow = run_op<Way>(c, cell, Way::kPairs ? cell.op : cell.single);
     if constexpr (Way::kWatched) {
       c.check_x();
       c.store();
       way.executed(m, static_cast<std::uint16_t>(at));
       if (ended(m)) break;
-      if (way.watch.breakpoints.at(static_cast<std::uint16_t>(c.pc))) {
+      if (way.watched_changed(m)) {
+        m.halt = true;
+        break;
+      }
+      if (cells[c.pc].op == Op::StopMark) {
         m.halt = m.at_breakpoint = true;
         break;
       }
@@ -211,7 +258,7 @@ template <typename Way>
 
 // One copy of the loop per way.
 template <typename Way>
-[[gnu::noinline]] std::uint64_t run_codes(Machine& m, std::uint64_t max_steps, const Way& way) {
+[[gnu::noinline]] std::uint64_t run_codes(Machine& m, std::uint64_t max_steps, Way way) {
   return codes_loop(m, max_steps, way);
 }
 
@@ -220,7 +267,7 @@ template <typename Way>
 // the loop and address registers are written back normalized, a count per write, and the
 // x86-64 the package must also run on counts them in an instruction several times slower.
 template <typename Way>
-[[gnu::noinline, gnu::target("lzcnt")]] std::uint64_t run_codes_lzcnt(Machine& m, std::uint64_t max_steps, const Way& way) {
+[[gnu::noinline, gnu::target("lzcnt")]] std::uint64_t run_codes_lzcnt(Machine& m, std::uint64_t max_steps, Way way) {
   return codes_loop(m, max_steps, way);
 }
 
@@ -249,20 +296,21 @@ std::uint64_t run_unwatched(Machine& m, std::uint64_t max_steps, bool for_every_
   std::uint64_t done = 0;
   // X came in beyond the limit (a start value): the first code is checked whatever it is,
   // as the watched loop checks every code.
-  if (max_steps != 0 && !in_range(m.x)) done = run_codes(m, 1, Watched{kNoWatch});
+  if (max_steps != 0 && !in_range(m.x)) done = run_codes(m, 1, Watched(kNoWatch, m));
   if (!ended(m)) {
     done += m.registers_within_limit ? run_plain<false>(m, max_steps - done, for_every_processor)
                                      : run_plain<true>(m, max_steps - done, for_every_processor);
   }
-  if (!ended(m) && done < max_steps) done += run_codes(m, max_steps - done, Watched{kNoWatch});
+  if (!ended(m) && done < max_steps) done += run_codes(m, max_steps - done, Watched(kNoWatch, m));
   m.stop = m.stop | m.error;
   return done;
 }
 
 }  // namespace
 
-void prepare_run(Machine& m) {
+void prepare_run(Machine& m, std::span<const std::uint16_t> stop_marks) {
   decode_program(m.program, m.decoded);
+  mark_stops(m.decoded, stop_marks);
   // The exponent tells at a glance for all but the largest values: below 2^996 a value lies
   // within the limit.
   m.registers_within_limit = std::all_of(m.reg.begin(), m.reg.end(), [](const long double& r) {
@@ -277,7 +325,7 @@ std::uint64_t execute_for_every_processor(Machine& m, std::uint64_t max_steps) {
 }
 
 std::uint64_t execute(Machine& m, std::uint64_t max_steps, const RunWatch& watch) {
-  const std::uint64_t done = run_codes(m, max_steps, Watched{watch});
+  const std::uint64_t done = run_codes(m, max_steps, Watched(watch, m));
   m.stop = m.stop | m.error;
   return done;
 }

@@ -1,13 +1,18 @@
 #pragma once
-// What a debugger asks of a run: a listener that sees every executed code, and breakpoint
-// steps the run halts before. A run with neither goes through the plain loop and pays
-// nothing for them; a run with either goes through the watched loop (run_loop.h).
+// What a debugger asks of a run: a listener that sees every executed code, breakpoint
+// steps the run halts before (some only while a condition holds), a step to run to, a
+// return to wait for, registers to watch and a history to keep. Breakpoints, the step to
+// run to and the return are stop marks in the decoded program, which the plain loop halts
+// on at full speed; a listener, watched registers and a history take the watched loop,
+// which goes code by code (run_loop.h).
 #include <bitset>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/machine.h"
+#include "engine/watch_conditions.h"
 
 namespace mk61x {
 
@@ -41,9 +46,27 @@ class Breakpoints {
   std::bitset<kProgramCells> steps_;
 };
 
-// Whether a run is watched is settled when it starts (active()). During a watched run the
-// breakpoints may change between two codes (from onOutput or the message check, say); the
-// listener must not be replaced while it is being called.
+// A breakpoint that halts the run only while its condition holds.
+struct ConditionalBreakpoint {
+  std::uint16_t step;
+  WatchCondition condition;
+  std::size_t index;  // which of the caller's conditions it is, for the report
+};
+
+class History;
+
+// Why a run halted, besides С/П from outside and the step budget.
+enum class HaltKind : std::uint8_t { Break, Condition, Watch, RunTo, Return };
+
+struct HaltReason {
+  HaltKind kind;
+  std::uint16_t step;                      // the step of the next code
+  std::optional<unsigned> watched;         // Watch: the register that changed
+  std::optional<std::size_t> condition;    // Condition: its index
+};
+
+// What a run halts for and how it is watched is settled when it starts; the listener must
+// not be replaced while it is being called.
 struct RunWatch {
   // Called after every executed code, once the overflow check after it has run, so the
   // machine shows X and Y as the code left them. It may call THIOrv61::request_interrupt(),
@@ -52,8 +75,27 @@ struct RunWatch {
   // The run halts before executing a step of this set, as an interrupt; never before the
   // first code of a run, so a run started on a breakpoint goes on from it.
   Breakpoints breakpoints;
+  // Breakpoints with a condition: the run halts before their step while it holds.
+  std::vector<ConditionalBreakpoint> conditions;
+  // The run halts before executing this step (not before its first code).
+  std::optional<std::uint16_t> run_to;
+  // The run halts right after the first В/О that returns below the call depth it started
+  // at; from an empty return stack, after the first В/О.
+  bool until_return = false;
+  // The first code runs as one step: a call (ПП, KПП) runs on until its subroutine returns,
+  // any other code halts the run after it.
+  bool step_over = false;
+  // The run halts right after a code that changed one of these registers (its 80-bit value).
+  std::vector<unsigned> watched_registers;
+  // Every executed code is recorded before it runs: code by code when the run goes so
+  // anyway, else from checkpoints once the run has ended (history_tail.h).
+  History* history = nullptr;
 
-  bool active() const { return on_code || !breakpoints.empty(); }
+  // The run goes code by code.
+  bool watched() const { return on_code || !watched_registers.empty() || history != nullptr; }
+  bool active() const {
+    return watched() || !breakpoints.empty() || !conditions.empty() || run_to || until_return || step_over;
+  }
 };
 
 }  // namespace mk61x

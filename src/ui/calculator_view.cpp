@@ -29,16 +29,15 @@ constexpr std::pair<StartValue, StackPanel::Register> kStackBoxes[] = {
     {StartValue::Bx, StackPanel::Register::Bx},
 };
 
-// "division by zero at step 3 (13 :)", in the window's language.
-QString error_description(const RunError& e) {
-  return CalculatorView::tr("%1 at step %2 (%3 %4)")
+}  // namespace
+
+QString CalculatorView::error_description(const RunError& e) {
+  return tr("%1 at step %2 (%3 %4)")
       .arg(cause_text(e.cause_id, e.cause_text))
       .arg(e.step)
       .arg(to_qstring(code_text(e.code)))
       .arg(to_qstring(e.mnemonic));
 }
-
-}  // namespace
 
 CalculatorView::CalculatorView(Calculator& calculator, MainWindow& window)
     : QObject(&window),

@@ -49,6 +49,10 @@ class CalculatorView : public QObject {
 
   ListingMarks& listing_marks() { return *listing_marks_; }
 
+  // "division by zero at step 3 (13 :)", in the window's language: what the blinking
+  // "Error" and the listing's mark tell of an error.
+  static QString error_description(const RunError& error);
+
  signals:
   void error_blinker_start_requested();
   void error_blinker_stop_requested();

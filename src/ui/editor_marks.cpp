@@ -24,6 +24,13 @@ QTextEdit::ExtraSelection underlined(const QTextCursor& line) {
   return selection;
 }
 
+QTextEdit::ExtraSelection failed(const QTextCursor& line) {
+  QTextEdit::ExtraSelection selection = underlined(line);
+  selection.format.setBackground(QColor(255, 190, 190));
+  selection.format.setProperty(QTextFormat::FullWidthSelection, true);
+  return selection;
+}
+
 }  // namespace
 
 EditorMarks::EditorMarks(QPlainTextEdit& editor, std::vector<QWidget*> count_shown_on, WhenReplaced when_replaced)
@@ -43,6 +50,7 @@ EditorMarks::EditorMarks(QPlainTextEdit& editor, std::vector<QWidget*> count_sho
 
 void EditorMarks::show(const std::vector<Warning>& warnings) {
   warnings_ = warnings;
+  error_.reset();
   count_ = static_cast<int>(warnings.size());
   put_on();
   const QString counted = count_ == 0 ? QString() : editor_marks::tr("Warnings: %n (the lines are underlined in the editor)", nullptr, count_);
@@ -51,6 +59,7 @@ void EditorMarks::show(const std::vector<Warning>& warnings) {
 
 void EditorMarks::take_off() {
   marks_.clear();
+  error_.reset();
   editor_.setExtraSelections({});
 }
 
@@ -71,16 +80,45 @@ void EditorMarks::put_on() {
     line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     marks_.push_back({line, text});
   }
+  show_selections();
+}
+
+void EditorMarks::show_selections() {
   QList<QTextEdit::ExtraSelection> selections;
   for (const Mark& mark : marks_) selections << underlined(mark.line);
+  if (error_) selections << failed(error_->line);
   editor_.setExtraSelections(selections);
+}
+
+void EditorMarks::mark_error(int line, const QString& cause) {
+  error_.reset();
+  const QTextBlock block = editor_.document()->findBlockByNumber(line - 1);
+  if (block.isValid()) {
+    QTextCursor whole(block);
+    whole.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    error_ = Mark{whole, cause};
+  }
+  show_selections();
+}
+
+void EditorMarks::clear_error() {
+  if (!error_) return;
+  error_.reset();
+  show_selections();
+}
+
+std::optional<int> EditorMarks::error_line() const {
+  if (!error_) return std::nullopt;
+  return error_->line.block().blockNumber() + 1;
 }
 
 QString EditorMarks::tool_tip_at(int position) const {
   const QTextBlock block = editor_.document()->findBlock(position);
+  QStringList tips;
+  if (error_ && error_->line.block() == block) tips << error_->text;
   for (const Mark& mark : marks_)
-    if (mark.line.block() == block) return mark.text;
-  return {};
+    if (mark.line.block() == block) tips << mark.text;
+  return tips.join(u'\n');
 }
 
 bool EditorMarks::eventFilter(QObject* watched, QEvent* event) {

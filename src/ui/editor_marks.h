@@ -8,6 +8,7 @@
 // view) come back on the same lines once it is in; those of any other go with it.
 #include <QObject>
 #include <QTextCursor>
+#include <optional>
 #include <vector>
 
 #include "calculator/warning.h"
@@ -29,6 +30,13 @@ class EditorMarks : public QObject {
   // Replaces the marks: line n of the warnings is line n of the editor's text, counted from 1.
   void show(const std::vector<Warning>& warnings);
 
+  // The line (from 1) that the failing step of the last run came from, and why it failed;
+  // it stays until clear_error() or the next store.
+  void mark_error(int line, const QString& cause);
+  void clear_error();
+  // The failing line's number (from 1) as it stands now, moved with the text.
+  std::optional<int> error_line() const;
+
   int count() const { return count_; }
   // The tool tip of the line that holds `position` of the editor's text, or nothing.
   QString tool_tip_at(int position) const;
@@ -47,6 +55,7 @@ class EditorMarks : public QObject {
   // No cursor is kept in the text while it is replaced: each would be moved at every line
   // that goes in.
   void take_off();
+  void show_selections();
 
   QPlainTextEdit& editor_;
   QWidget* viewport_;
@@ -54,6 +63,7 @@ class EditorMarks : public QObject {
   WhenReplaced when_replaced_;
   std::vector<Warning> warnings_;
   std::vector<Mark> marks_;
+  std::optional<Mark> error_;
   int count_ = 0;
 };
 

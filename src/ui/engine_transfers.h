@@ -51,6 +51,7 @@ class EngineTransfers : public QObject {
   // window); replaceable, so that tests open no message box.
   void set_reporter(Reporter reporter) { reporter_ = std::move(reporter); }
   const EditorMarks& marks() const { return *marks_; }
+  EditorMarks& marks() { return *marks_; }
   const EditorMarks& register_marks() const { return *register_marks_; }
 
   // Whether a store goes on: its text being read, or a program's walk.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "calculator/calculator.h"
+#include "calculator/value_texts.h"
 
 namespace mk61x::ui {
 namespace {
@@ -56,6 +57,7 @@ void ListingMarks::set_breakpoints(const std::set<unsigned>& steps) {
   const std::set<unsigned> before = std::exchange(breakpoints_, {});
   for (unsigned step : steps)
     if (step <= Calculator::kStopStep) breakpoints_.insert(step);
+  std::erase_if(conditions_, [this](const auto& condition) { return !breakpoints_.contains(condition.first); });
   for (unsigned step : before) show_line(static_cast<int>(step));
   for (unsigned step : breakpoints_) show_line(static_cast<int>(step));
   if (before != breakpoints_) emit breakpoints_changed();
@@ -64,9 +66,40 @@ void ListingMarks::set_breakpoints(const std::set<unsigned>& steps) {
 void ListingMarks::toggle_breakpoint(int step) {
   if (step < 0 || step > static_cast<int>(Calculator::kStopStep)) return;
   const auto at = static_cast<unsigned>(step);
-  if (!breakpoints_.erase(at)) breakpoints_.insert(at);
+  if (breakpoints_.erase(at)) conditions_.erase(at);
+  else breakpoints_.insert(at);
   show_line(step);
   emit breakpoints_changed();
+}
+
+void ListingMarks::set_condition(int step, const QString& condition) {
+  if (step < 0 || step > static_cast<int>(Calculator::kStopStep)) return;
+  const auto at = static_cast<unsigned>(step);
+  breakpoints_.insert(at);
+  if (condition.isEmpty()) conditions_.erase(at);
+  else conditions_[at] = condition;
+  show_line(step);
+  emit breakpoints_changed();
+}
+
+void ListingMarks::toggle_watch(unsigned reg, int step) {
+  const auto watched = watches_.find(reg);
+  if (watched != watches_.end()) {
+    const int was = watched->second;
+    watches_.erase(watched);
+    show_line(was);
+  } else {
+    watches_[reg] = step;
+    show_line(step);
+  }
+  emit breakpoints_changed();
+}
+
+void ListingMarks::set_watches(const std::map<unsigned, int>& watches) {
+  const std::map<unsigned, int> before = std::exchange(watches_, watches);
+  for (const auto& [reg, step] : before) show_line(step);
+  for (const auto& [reg, step] : watches_) show_line(step);
+  if (before != watches_) emit breakpoints_changed();
 }
 
 void ListingMarks::mark_error(int step, const QString& cause) {
@@ -87,6 +120,7 @@ void ListingMarks::apply() {
   // New lines come unmarked: only the marked ones need a look.
   for (int step = 0; step < listing_.count(); ++step)
     if (breakpoints_.contains(static_cast<unsigned>(step)) || error_step_ == step) show_line(step);
+  for (const auto& [reg, step] : watches_) show_line(step);
 }
 
 void ListingMarks::show_line(int step) {
@@ -102,7 +136,19 @@ void ListingMarks::show_line(int step) {
   item->setData(kBreakpointRole, breakpoint);
   QStringList tips;
   if (error) tips << error_cause_;
-  if (breakpoint) tips << listing_marks::tr("Breakpoint: a run stops before this step (F9 removes it)");
+  const auto condition = conditions_.find(static_cast<unsigned>(step));
+  if (condition != conditions_.end()) {
+    tips << listing_marks::tr("Breakpoint with the condition %1: a run stops before this step while it holds (F9 "
+                              "removes it)")
+                .arg(condition->second);
+  } else if (breakpoint) {
+    tips << listing_marks::tr("Breakpoint: a run stops before this step (F9 removes it)");
+  }
+  for (const auto& [reg, line] : watches_) {
+    if (line == step)
+      tips << listing_marks::tr("Watch on R%1: a run stops after a code that changes it")
+                  .arg(QString::fromStdString(register_name_of(reg)));
+  }
   item->setToolTip(tips.join(u'\n'));
 }
 

@@ -105,10 +105,15 @@ constexpr std::array kControls = {
     ControlRow{.name = "MnemonicsCheck", .kind = K::CheckBox, .member = bound_to<&C::mnemonics_check>, .text = "Команды.", .place = {545, 365, 65, 20},
                 .tab = 21, .checked = true},
     ControlRow{.name = "CopyButton", .kind = K::Button, .member = bound_to<&C::copy_button>, .text = "Copy", .place = {745, 360, 40, 30}, .tab = 29},
-    // The session's own place, in the corner left of the hint that no other control takes.
+    // The session's own place, between the listing's check boxes and the banner, where nothing
+    // else stands.
     ControlRow{.name = "SessionButton", .kind = K::MenuButton, .member = bound_to<&C::session_button>, .text = "≡",
-                .place = {12, 9, 26, 26}, .font = k10Bold, .tab = 32,
+                .place = {612, 362, 26, 26}, .font = k10Bold, .tab = 32,
                 .tool_tip = "Сеанс: сохранение в файл (Ctrl+Shift+S) и загрузка из файла (Ctrl+Shift+O)"},
+    // Opens the keypad window; in the corner left of the hint, where nothing else stands. Its
+    // caption is the keypad's, in the window's language.
+    ControlRow{.name = "KeypadButton", .kind = K::Button, .member = bound_to<&C::keypad_button>, .place = {8, 8, 38, 28},
+                .tab = 30, .live_during_run = true},
 };
 
 // Every member of MainWindowControls has exactly one row: as many rows bind a member as the

@@ -62,6 +62,7 @@ struct MainWindowControls {
   QCheckBox* mnemonics_check = nullptr;
   QPushButton* copy_button = nullptr;
   QToolButton* session_button = nullptr;
+  QPushButton* keypad_button = nullptr;
 };
 
 // The rows in creation order: a group box comes before the radio buttons it holds.

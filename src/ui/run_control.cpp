@@ -34,9 +34,6 @@ RunControl::RunControl(Calculator& calculator, MainWindow& window, CalculatorVie
   // Enter takes what was just typed, as С/П does; only a blinking "Error" goes on blinking.
   connect(c.step_box, &THIOrvEdit::enter_pressed, this, &RunControl::run);
   connect(c.stack_panel, &StackPanel::enter_pressed, this, &RunControl::run);
-  // F10: one code from the step in the step box.
-  auto* single_step = new QShortcut(QKeySequence(Qt::Key_F10), &window);
-  connect(single_step, &QShortcut::activated, this, &RunControl::single_step);
   connect(c.return_button, &QPushButton::clicked, this, [this] {
     window_.controls().step_box->set_text(QStringLiteral("0"));
     view_.select_listing_line(0);
@@ -82,6 +79,7 @@ RunRequest RunControl::run_request() const {
                    to_cp1251(stack.text(Register::T)), to_cp1251(stack.text(Register::Bx))};
   request.angle = angle_unit_.value_or(AngleUnit::Radians);
   request.breakpoints = view_.listing_marks().breakpoints();
+  if (shape_every_request) shape_every_request(request);
   return request;
 }
 
@@ -98,11 +96,16 @@ void RunControl::run() {
 }
 
 void RunControl::single_step() {
+  run_shaped([](RunRequest& request) { request.step_budget = 1; });
+}
+
+void RunControl::run_shaped(const std::function<void(RunRequest&)>& shape) {
   if (running_) return;
-  if (before_run_ && !before_run_([this] { single_step(); })) return;
+  if (before_run_ && !before_run_([this, shape] { run_shaped(shape); })) return;
   latch_angle_unit();
   RunRequest request = run_request();
-  request.step_budget = 1;
+  request.step_budget = step_budget_;
+  shape(request);
   start(request);
 }
 

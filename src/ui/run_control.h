@@ -10,8 +10,8 @@
 //     code are shown and the registers written back; С/П then goes on exactly there;
 //   - closing the window halts the run first, then closes;
 //   - no run ever starts inside another.
-// С/П and Enter in the step box or a stack box ask for a run, F10 for one code; В/О sets the
-// step box to 0.
+// С/П and Enter in the step box or a stack box ask for a run; В/О sets the step box to 0.
+// The debugger's keys (debugger_keys.h) ask for shaped runs: one code, a step over, ...
 #include <QObject>
 #include <QPointer>
 #include <QShortcut>
@@ -39,9 +39,18 @@ class RunControl : public QObject {
 
   // A run request from the window: a run, or during one, the request to halt it.
   void run();
-  // F10: exactly one code from the step in the step box; the stack, the step and the
-  // registers show as after any run. Nothing during a run.
+  // Exactly one code from the step in the step box; the stack, the step and the registers
+  // show as after any run. Nothing during a run.
   void single_step();
+  // A run whose request `shape` changes first (a step over, a run to a line). Nothing
+  // during a run.
+  void run_shaped(const std::function<void(RunRequest&)>& shape);
+  // Shapes every request the window makes, С/П's too: the debugger's conditions, watches,
+  // history and tape.
+  std::function<void(RunRequest&)> shape_every_request;
+  // After run_finished(): the outcome of the run.
+  const RunOutcome& last_outcome() const { return worker_.outcome(); }
+  RunWorker& worker() { return worker_; }
   bool running() const { return running_; }
   // Every run halts after this many codes, as if С/П had been pressed; unlimited unless set.
   void set_step_budget(std::uint64_t budget) { step_budget_ = budget; }
@@ -50,8 +59,6 @@ class RunControl : public QObject {
   // going on), and the hook then calls `resume` once it may, which asks again.
   using BeforeRun = std::function<bool(std::function<void()> resume)>;
   void set_before_run(BeforeRun hook) { before_run_ = std::move(hook); }
-  // After run_finished(): how the last run ended.
-  const RunOutcome& last_outcome() const { return worker_.outcome(); }
 
   // What a run request takes from the window: the six boxes' texts, the angle unit latched
   // when the request was made and the listing's breakpoints. The request carries no value of

@@ -57,6 +57,10 @@ void RunWorker::output(double x) {
   if (!output_announced_.exchange(true, std::memory_order_acq_rel)) emit output_ready();
 }
 
+void RunWorker::code_executed(const TracedCode& code) {
+  if (on_code) on_code(code);
+}
+
 void RunWorker::start_value_taken(StartValue cell, const std::string& text) {
   emit value_taken(static_cast<int>(cell), to_qstring(text));
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QThread>
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -41,6 +42,9 @@ class RunWorker final : public QObject, private RunIo {
   // After run_done(): the outcome of the run.
   const RunOutcome& outcome() const { return outcome_; }
 
+  // Sees every code of a traced run, on the run's thread; set between runs.
+  std::function<void(const TracedCode&)> on_code;
+
  signals:
   // A start value the run took from a box, before the run begins (cell as StartValue).
   void value_taken(int cell, const QString& text);
@@ -52,6 +56,7 @@ class RunWorker final : public QObject, private RunIo {
   std::string input_text() override;
   void output(double x) override;
   void start_value_taken(StartValue cell, const std::string& text) override;
+  void code_executed(const TracedCode& code) override;
 
   Calculator& calculator_;
   QThread thread_;

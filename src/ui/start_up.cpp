@@ -5,6 +5,7 @@
 
 #include "calculator/calculator.h"
 #include "ui/file_buttons.h"
+#include "ui/keypad.h"
 #include "ui/session_keeper.h"
 #include "ui/session_menu.h"
 #include "ui/window_face.h"
@@ -40,6 +41,7 @@ int run_program(QApplication& application, const QStringList& arguments) {
   new SessionMenu(face.window(), session);  // the window's child
   session.start(command_line.given.contains(QStringLiteral("fresh")));
   face.show();
+  if (command_line.given.contains(QStringLiteral("keypad"))) face.keypad().open();
   // Loaded once the window is up, so that a message about the file stands over it.
   if (command_line.file) face.file_buttons().load_program(*command_line.file);
   const int exit_code = QApplication::exec();

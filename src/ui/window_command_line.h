@@ -24,6 +24,7 @@ inline constexpr WindowOption kWindowOptions[] = {
     {"version", "print the version and the licence and exit"},
     {"fresh", "start as at a first start: the last session is not restored but kept as a backup beside it "
               "(session.json.bak), and a new session begins"},
+    {"keypad", "open the calculator's keypad beside the window"},
 };
 
 struct WindowCommandLine {

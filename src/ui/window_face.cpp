@@ -5,9 +5,14 @@
 
 #include "ui/calculator_view.h"
 #include "ui/clock.h"
+#include "ui/debugger.h"
+#include "ui/debugger_keys.h"
+#include "ui/listing_marks.h"
+#include "ui/listing_menu.h"
 #include "ui/engine_transfers.h"
 #include "ui/error_blinker.h"
 #include "ui/file_buttons.h"
+#include "ui/keypad.h"
 #include "ui/listing_clipboard.h"
 #include "ui/main_window.h"
 #include "ui/run_control.h"
@@ -28,7 +33,11 @@ WindowFace::WindowFace(Calculator& calculator)
       clipboard_(new ListingClipboard(*window_)),
       run_gate_(new RunGate(*transfers_, *window_->controls().register_editor)),
       status_line_(new StatusLine(*window_->controls().hint_label)),
-      title_(new WindowTitle(*window_, *window_->controls().program_editor)) {
+      title_(new WindowTitle(*window_, *window_->controls().program_editor)),
+      debugger_(new Debugger(calculator, *window_, *view_, *run_control_, transfers_->marks())),
+      keypad_(new Keypad(calculator, *window_, *view_, *run_control_)) {
+  new DebuggerKeys(*debugger_, *window_);
+  new ListingMenu(*window_->controls().listing_box, view_->listing_marks(), *debugger_);
   QObject::connect(view_, &CalculatorView::error_blinker_start_requested, error_blinker_, &ErrorBlinker::start);
   QObject::connect(view_, &CalculatorView::error_blinker_stop_requested, error_blinker_, &ErrorBlinker::stop);
   run_control_->set_before_run([this](std::function<void()> resume) { return run_gate_->ready(std::move(resume)); });

@@ -4,8 +4,9 @@
 // lays the controls out; the view shows the calculator in them; the run control runs it;
 // the transfers move texts between the editors and the calculator; the file buttons load
 // and save the editors; the clipboard takes the listing; the error blinker and the clock
-// tick on their labels; the run gate holds a run back while a store goes on; the status line
-// says what a run left to say; the title names the program's file.
+// tick on their labels; the keypad presses the calculator's keys in a window of its own; the
+// run gate holds a run back while a store goes on; the status line says what a run left to
+// say; the title names the program's file.
 #include <memory>
 
 namespace mk61x {
@@ -16,9 +17,11 @@ namespace mk61x::ui {
 
 class CalculatorView;
 class Clock;
+class Debugger;
 class EngineTransfers;
 class ErrorBlinker;
 class FileButtons;
+class Keypad;
 class ListingClipboard;
 class MainWindow;
 class RunControl;
@@ -46,6 +49,8 @@ class WindowFace {
   EngineTransfers& transfers() { return *transfers_; }
   StatusLine& status_line() { return *status_line_; }
   WindowTitle& title() { return *title_; }
+  Debugger& debugger() { return *debugger_; }
+  Keypad& keypad() { return *keypad_; }
 
  private:
   std::unique_ptr<MainWindow> window_;
@@ -61,6 +66,8 @@ class WindowFace {
   RunGate* run_gate_;
   StatusLine* status_line_;
   WindowTitle* title_;
+  Debugger* debugger_;
+  Keypad* keypad_;
 };
 
 }  // namespace mk61x::ui

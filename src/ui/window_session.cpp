@@ -15,6 +15,7 @@
 #include "ui/engine_transfers.h"
 #include "ui/file_buttons.h"
 #include "ui/hiOrvEdit.h"
+#include "ui/keypad.h"
 #include "ui/listing_marks.h"
 #include "ui/main_window.h"
 #include "ui/paced_editor.h"
@@ -207,32 +208,83 @@ void restore_controls(WindowFace& face, const QJsonValue& value) {
   for (const CheckMember& member : kCheckMembers) (c.*member.check)->setChecked(value[member.name].toBool());
 }
 
-// One object a breakpoint, so that a breakpoint may carry more (a condition) as one more member.
+// One object a breakpoint: its step, and its condition (as the user wrote it) where it has one.
 QJsonValue capture_breakpoints(WindowFace& face, const StateFile&) {
+  const ListingMarks& marks = face.view().listing_marks();
   QJsonArray breakpoints;
-  for (unsigned step : face.view().listing_marks().breakpoints())
-    breakpoints.append(QJsonObject{{"step", static_cast<int>(step)}});
+  for (unsigned step : marks.breakpoints()) {
+    QJsonObject breakpoint{{"step", static_cast<int>(step)}};
+    if (const auto condition = marks.conditions().find(step); condition != marks.conditions().end())
+      breakpoint["condition"] = condition->second;
+    breakpoints.append(breakpoint);
+  }
   return breakpoints;
 }
 
-void check_breakpoints(Reader& r) {
+// A list of objects, each with a whole number from 0 to `highest` as `member`.
+void check_numbered(Reader& r, const char* member, int highest) {
   if (!r.value().isArray()) {
     r.fail(QStringLiteral("must be a list"));
     return;
   }
-  const QJsonArray breakpoints = r.value().toArray();
-  for (qsizetype i = 0; i < breakpoints.size(); ++i) {
-    const QJsonValue step = breakpoints[i]["step"];
-    const double number = step.toDouble(-1);
-    if (!step.isDouble() || number < 0 || number > Calculator::kStopStep || number != static_cast<int>(number))
-      r.fail(QStringLiteral("[%1].step: must be a whole number from 0 to %2").arg(i).arg(Calculator::kStopStep));
+  const QJsonArray list = r.value().toArray();
+  for (qsizetype i = 0; i < list.size(); ++i) {
+    const QJsonValue value = list[i][QLatin1StringView(member)];
+    const double number = value.toDouble(-1);
+    if (!value.isDouble() || number < 0 || number > highest || number != static_cast<int>(number))
+      r.fail(QStringLiteral("[%1].%2: must be a whole number from 0 to %3").arg(i).arg(member).arg(highest));
+    if (!list[i]["condition"].isUndefined() && !list[i]["condition"].isString())
+      r.fail(QStringLiteral("[%1].condition: must be a string").arg(i));
   }
 }
 
+void check_breakpoints(Reader& r) { check_numbered(r, "step", static_cast<int>(Calculator::kStopStep)); }
+
 void restore_breakpoints(WindowFace& face, const QJsonValue& value) {
+  ListingMarks& marks = face.view().listing_marks();
   std::set<unsigned> steps;
   for (const QJsonValue& breakpoint : value.toArray()) steps.insert(static_cast<unsigned>(breakpoint["step"].toInt()));
-  face.view().listing_marks().set_breakpoints(steps);
+  marks.set_breakpoints(steps);
+  for (const QJsonValue& breakpoint : value.toArray())
+    if (breakpoint["condition"].isString())
+      marks.set_condition(breakpoint["step"].toInt(), breakpoint["condition"].toString());
+}
+
+// The registers a run watches, each with the listing line it was chosen on.
+QJsonValue capture_watches(WindowFace& face, const StateFile&) {
+  QJsonArray watches;
+  for (const auto& [reg, step] : face.view().listing_marks().watches())
+    watches.append(QJsonObject{{"register", static_cast<int>(reg)}, {"step", step}});
+  return watches;
+}
+
+void check_watches(Reader& r) {
+  constexpr int kSpareRegister = 1200;  // R0 to R1200 may be watched
+  check_numbered(r, "register", kSpareRegister);
+  check_numbered(r, "step", static_cast<int>(Calculator::kStopStep));
+}
+
+void restore_watches(WindowFace& face, const QJsonValue& value) {
+  std::map<unsigned, int> watches;
+  for (const QJsonValue& watch : value.toArray())
+    watches[static_cast<unsigned>(watch["register"].toInt())] = watch["step"].toInt();
+  face.view().listing_marks().set_watches(watches);
+}
+
+// The keypad's mode: АВТ or ПРГ.
+QJsonValue capture_keypad(WindowFace& face, const StateFile&) {
+  return QJsonObject{{"mode", face.keypad().mode() == KeyMode::Programming ? "program" : "auto"}};
+}
+
+void check_keypad(Reader& r) {
+  r.expect("mode", QJsonValue::String, "a string");
+  const QString mode = r.value()["mode"].toString();
+  if (r.fault().isEmpty() && mode != u"auto" && mode != u"program")
+    r.fail(QStringLiteral("mode: must be \"auto\" or \"program\""));
+}
+
+void restore_keypad(WindowFace& face, const QJsonValue& value) {
+  face.keypad().set_mode(value["mode"].toString() == u"program" ? KeyMode::Programming : KeyMode::Automatic);
 }
 
 struct WindowPart {
@@ -243,11 +295,13 @@ struct WindowPart {
 };
 
 // In the order they are restored: the check boxes before the listing they shape.
-constexpr std::array<WindowPart, 5> kParts = {{
+constexpr std::array<WindowPart, 7> kParts = {{
     {"controls", capture_controls, check_controls, restore_controls},
     {"program_editor", capture_program_editor, check_program_editor, restore_program_editor},
     {"register_editor", capture_register_editor, check_register_editor, restore_register_editor},
     {"breakpoints", capture_breakpoints, check_breakpoints, restore_breakpoints},
+    {"watches", capture_watches, check_watches, restore_watches},
+    {"keypad", capture_keypad, check_keypad, restore_keypad},
     {"window", capture_window_place, check_window_place, restore_window_place},
 }};
 

@@ -1,8 +1,8 @@
 #pragma once
 // The window's own parts of a session: each a section of the state file beside the
 // calculator's own (calculator/state_file.h, docs/state-file.md), one row of the table in
-// window_session.cpp. A part of the window that a session should bring back (the keypad's
-// mode) is one more row there.
+// window_session.cpp. A part of the window that a session should bring back is one more row
+// there.
 //
 //   "window"           the window's position
 //   "program_editor"   the program text as typed, its file and whether it changed since
@@ -10,7 +10,9 @@
 //   "controls"         the step box, the stack boxes, the Input field, the Output label, the
 //                      angle unit and the four check boxes, and the machine's step and stack
 //                      they went with: a state that mk61x-cli ran on since shows its own
-//   "breakpoints"      the listing's breakpoints, one object a step
+//   "breakpoints"      the listing's breakpoints, one object a step, with its condition
+//   "watches"          the registers a run watches, with the line each was chosen on
+//   "keypad"           the keypad's mode, АВТ or ПРГ
 #include <QJsonObject>
 #include <QString>
 

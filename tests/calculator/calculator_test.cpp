@@ -2,11 +2,11 @@
 // the register list a run reads and writes back (also past R1200), the error of a failed
 // run with its mnemonic, the trace, breakpoints and halts from another thread.
 #include "calculator/calculator.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,12 +15,7 @@
 namespace mk61x {
 namespace {
 
-std::vector<std::string> items(const std::string& program) {
-  std::istringstream in(program);
-  std::vector<std::string> out;
-  for (std::string item; in >> item;) out.push_back(item);
-  return out;
-}
+using testing::items;
 
 struct Recorder final : RunIo {
   std::string input_text() override { return input; }

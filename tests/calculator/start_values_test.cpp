@@ -5,23 +5,18 @@
 
 #include <algorithm>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "calculator/calculator.h"
+#include "test_support.h"
 #include "calculator/calculator_core.h"
 
 namespace mk61x {
 namespace {
 
-std::vector<std::string> items(const std::string& program) {
-  std::istringstream in(program);
-  std::vector<std::string> out;
-  for (std::string item; in >> item;) out.push_back(item);
-  return out;
-}
+using testing::items;
 
 // Plays the window: six box texts and a log of the values the run took from them.
 struct FakeWindow final : RunIo {

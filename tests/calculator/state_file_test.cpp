@@ -119,6 +119,7 @@ TEST(StateFile, TheListsTheTextTheOutputAndTheFaceSectionsComeBack) {
   EXPECT_EQ(restored.register_list(), c.register_list());
   EXPECT_EQ(restored.register_count(), c.register_count());
   EXPECT_EQ(restored.last_output(), c.last_output());
+  EXPECT_EQ(restored.core().step_lines, c.core().step_lines);  // the source line of each step
   EXPECT_EQ(state_file_text(restored, {{"window", R"({"x":[1,"два"]})"}}), state_file_text(c, {{"window", R"({"x":[1,"два"]})"}}));
 }
 

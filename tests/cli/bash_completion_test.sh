@@ -37,7 +37,7 @@ expect() {  # description, expected words (one per line), words typed
   fi
 }
 
-commands=$(sed -n 's/^\(Usage: \|  or:  \)mk61x-cli \([a-z]*\) FILE.*/\2/p' <<<"$help")
+commands=$(sed -n 's/^\(Usage: \|  or:  \)mk61x-cli \([a-z]*\) [A-Z]* .*/\2/p' <<<"$help")
 [ -n "$commands" ] || { echo "FAIL: --help names no command"; exit 1; }
 expect "the first word" "$(printf '%s\n' $commands -h --help --version)" ''
 

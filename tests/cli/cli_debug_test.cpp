@@ -148,7 +148,8 @@ TEST(Trace, AsJsonIntoAFile) {
   ASSERT_EQ(lines.size(), 13u);
   const nlohmann::json loop = nlohmann::json::parse(lines[4]);
   EXPECT_EQ(loop, nlohmann::json::parse(R"({"step": 4, "code": "5D", "operand": 2, "mnemonic": "FL0",
-                                          "x": " 3.00000000000000E+0000", "y": " 3.00000000000000E+0000"})"));
+                                          "x": " 3.00000000000000E+0000", "y": " 3.00000000000000E+0000",
+                                          "line": 14})"));
   EXPECT_FALSE(nlohmann::json::parse(lines[0]).contains("operand"));
   EXPECT_EQ(nlohmann::json::parse(result.out)["x"], "6");
 }

@@ -12,16 +12,9 @@
 #include "base/number_text.h"
 #include "base/string_rules.h"
 #include "engine/hiOrv61.h"
+#include "test_support.h"
 
 namespace mk61x::testing {
-
-// "01 0E 02 10" -> {"01", "0E", "02", "10"}.
-inline std::vector<std::string> items(const std::string& program) {
-  std::istringstream in(program);
-  std::vector<std::string> out;
-  for (std::string item; in >> item;) out.push_back(item);
-  return out;
-}
 
 // A program list kept in tests/engine/fixtures: one item per line, text after ";" a comment.
 inline std::vector<std::string> load_fixture(const std::string& name) {

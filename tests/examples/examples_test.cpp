@@ -5,8 +5,14 @@
 //   ; expect: X = 120
 //   ; expect: 15 = 1.20000000000000E+0002
 //
-// Each "$" line is run through mk61x-cli and every "expect:" line below it, up to the next
-// "$" line, must hold: NAME is what mk61x-cli prints before a colon (X, Y, Z, T, Bx, Step,
+// A program played on the calculator's keys states the keys of one session instead, on one
+// or more "keys:" lines in a row, which mk61x-cli keys presses with the program stored:
+//
+//   ; keys: В/О С/П 5 0 С/П
+//   ; expect: Output = 1
+//
+// Each "$" line and each session is run through mk61x-cli and every "expect:" line below it,
+// up to the next "$" line or session, must hold: NAME is what mk61x-cli prints before a colon (X, Y, Z, T, Bx, Step,
 // Status, a register's name) and VALUE what it prints after it; "Output" lists every
 // "Output" value in order, separated by ", ". Words of the command line are separated by
 // spaces; "examples/NAME" is a file of the examples folder.
@@ -83,6 +89,13 @@ StatedRuns stated_runs(const fs::path& file) {
       for (std::string& word : words)
         if (starts_with(word, "examples/")) word = (examples_dir() / word.substr(9)).string();
       stated.runs.push_back({std::move(words), {}});
+    } else if (starts_with(comment, "keys:")) {
+      const std::string words = trimmed(std::string_view(comment).substr(5));
+      // A session goes on over the "keys:" lines that follow one another.
+      if (!stated.runs.empty() && stated.runs.back().args.front() == "keys" && stated.runs.back().expectations.empty())
+        stated.runs.back().args.back() += " " + words;
+      else
+        stated.runs.push_back({{"keys", "--program", file.string(), "--", words}, {}});
     } else if (starts_with(comment, "expect:")) {
       const std::string body = trimmed(std::string_view(comment).substr(7));
       const std::size_t equals = body.find(" = ");
@@ -91,7 +104,7 @@ StatedRuns stated_runs(const fs::path& file) {
       stated.runs.back().expectations.push_back({body.substr(0, equals), trimmed(body.substr(equals + 3)), comment});
     }
   }
-  if (stated.runs.empty()) return {{}, "no command line (\"; $ mk61x-cli ...\")"};
+  if (stated.runs.empty()) return {{}, "no command line (\"; $ mk61x-cli ...\") and no keys (\"; keys: ...\")"};
   for (const ExampleRun& run : stated.runs)
     if (run.expectations.empty()) return {{}, "a command line with no expectation: mk61x-cli " + joined(run.args)};
   return stated;

@@ -1,6 +1,6 @@
 // Finding out in the window why a program goes wrong: the failing step marked in the
-// listing with its cause on the line and on the blinking "Error"; F10 running one code at a
-// time; breakpoints put on and taken off with F9 or a double click, a run stopping before a
+// listing with its cause on the line and on the blinking "Error"; F10 stepping one code at a
+// time where no call is; breakpoints put on and taken off with F9 or a double click, a run stopping before a
 // marked step and С/П going on from there; the listing selecting the step a run stopped at.
 #include <QCheckBox>
 #include <QListWidget>
@@ -67,7 +67,7 @@ class DebuggingTest : public QObject, mk61x::testing::WindowFixture {
     QCOMPARE(c().banner_label->toolTip(), QString());
   }
 
-  // 1, 2, +, С/П: each F10 runs one code and shows the stack and the step.
+  // 1, 2, +, С/П: each F10 runs one code (none is a call) and shows the stack and the step.
   void f10_runs_one_code_at_a_time() {
     load_program({"01", "02", "10", "50"});
     c().step_box->set_text("0");

@@ -26,6 +26,7 @@
 #include "ui/engine_transfers.h"
 #include "ui/file_buttons.h"
 #include "ui/hiOrvEdit.h"
+#include "ui/keypad.h"
 #include "ui/listing_marks.h"
 #include "ui/main_window.h"
 #include "ui/paced_editor.h"
@@ -63,6 +64,9 @@ struct Seen {
   QStringList listing;
   bool degrees, sci, numbers;
   std::set<unsigned> breakpoints;
+  std::map<unsigned, QString> conditions;
+  std::map<unsigned, int> watches;
+  bool programming;
   QPoint place;
   bool operator==(const Seen&) const = default;
 };
@@ -111,6 +115,9 @@ class SessionTest : public QObject, mk61x::testing::WindowFixture {
             c().sci_check->isChecked(),
             c().numbers_check->isChecked(),
             view().listing_marks().breakpoints(),
+            view().listing_marks().conditions(),
+            view().listing_marks().watches(),
+            face().keypad().mode() == mk61x::KeyMode::Programming,
             window().pos()};
   }
 
@@ -131,9 +138,9 @@ class SessionTest : public QObject, mk61x::testing::WindowFixture {
   }
 
   // A program stored and run, and a text typed afterwards and not stored; registers typed
-  // and not stored; the boxes, the angle unit, the check boxes, Input and Output, a
-  // breakpoint and the window's place: all of it comes back, and the registers typed still
-  // reach the next run.
+  // and not stored; the boxes, the angle unit, the check boxes, Input and Output, breakpoints
+  // with and without a condition, a watch, the keypad's mode and the window's place: all of
+  // it comes back, and the registers typed still reach the next run.
   void everything_typed_and_set_comes_back() {
     type_lines(c().program_editor, {"ИП0", "+", "out", "С/П"});
     store_program();
@@ -147,6 +154,9 @@ class SessionTest : public QObject, mk61x::testing::WindowFixture {
     c().input_box->set_text(u("12"));
     c().degrees_radio->setChecked(true);
     view().listing_marks().toggle_breakpoint(2);
+    view().listing_marks().set_condition(1, u("X=0"));
+    view().listing_marks().toggle_watch(5, 0);
+    face().keypad().set_mode(mk61x::KeyMode::Programming);
     window().move(40, 130);
     const Seen before = seen();
     QCOMPARE(before.output, u("41"));
@@ -155,6 +165,8 @@ class SessionTest : public QObject, mk61x::testing::WindowFixture {
     close_window();
     QVERIFY(start_window());
     QCOMPARE(seen(), before);
+    QCOMPARE(before.conditions.at(1), u("X=0"));
+    QVERIFY(before.programming);
     QCOMPARE(calculator().program_list(), program);
     QVERIFY(face().transfers().registers_edited());
     // The text typed afterwards is not stored: the program that runs is the one stored, with

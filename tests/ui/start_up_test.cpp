@@ -13,6 +13,7 @@
 #include "editor_loading.h"
 #include "ui/editor_file.h"
 #include "ui/file_buttons.h"
+#include "ui/keypad_window.h"
 #include "ui/main_window.h"
 #include "ui/main_window_controls.h"
 #include "ui/qt_text.h"
@@ -246,6 +247,19 @@ class StartUpTest : public QObject {
     QCOMPARE(mk61x::ui::run_program(*qApp, arguments), 0);
     QVERIFY(message_seen);
     QVERIFY(window_seen);
+  }
+
+  // --keypad opens the keypad beside the window; closing the window ends the program.
+  void keypad_option_opens_the_keypad() {
+    bool seen = false;
+    once_ready([] { return shown_top_level<mk61x::ui::KeypadWindow>() != nullptr; },
+               [&] {
+                 QVERIFY(shown_top_level<MainWindow>());
+                 seen = true;
+                 shown_top_level<MainWindow>()->close();
+               });
+    QCOMPARE(mk61x::ui::run_program(*qApp, {"mk61x", "--keypad"}), 0);
+    QVERIFY(seen);
   }
 };
 

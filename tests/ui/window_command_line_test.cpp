@@ -68,6 +68,7 @@ class WindowCommandLineTest : public QObject {
                         << QStringLiteral("mk61x: Unknown option 'i'.\nTry \"mk61x --help\".\n");
     QTest::newRow("no argument") << QStringList{} << QStringList{} << 1 << kNoDisplay;
     QTest::newRow("a file") << QStringList{kFactorial} << QStringList{} << 1 << kNoDisplay;
+    QTest::newRow("--keypad") << QStringList{"--keypad", kFactorial} << QStringList{} << 1 << kNoDisplay;
     QTest::newRow("/i") << QStringList{"/i"} << QStringList{} << 1 << kNoDisplay;
     QTest::newRow("empty display variables") << QStringList{} << QStringList{"DISPLAY=", "WAYLAND_DISPLAY="} << 1
                                              << kNoDisplay;

@@ -99,8 +99,10 @@ const Control kControls[] = {
     {"CodesCheck", "QCheckBox", "", "HEX", {495, 365, 40, 20}, {}, 20, "", true},
     {"MnemonicsCheck", "QCheckBox", "", "Команды.", {545, 365, 65, 20}, {}, 21, "", true},
     {"CopyButton", "QPushButton", "", "Copy", {745, 360, 40, 30}, {}, 29},
-    {"SessionButton", "QToolButton", "", "\u2261", {12, 9, 26, 26}, k10B, 32,
+    {"SessionButton", "QToolButton", "", "\u2261", {612, 362, 26, 26}, k10B, 32,
      "Сеанс: сохранение в файл (Ctrl+Shift+S) и загрузка из файла (Ctrl+Shift+O)"},
+    // The keypad's opener, captioned by the keypad (keypad_test.cpp).
+    {"KeypadButton", "QPushButton", "", "", {8, 8, 38, 28}, {}, 30},
 };
 
 QString shown_text(const QWidget* widget) {

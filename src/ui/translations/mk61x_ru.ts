@@ -348,6 +348,231 @@ Saving writes the editor&apos;s text over the whole file, and those %3 bytes wil
         <source>Breakpoint: a run stops before this step (F9 removes it)</source>
         <translation>Точка останова: счёт останавливается перед этим шагом (F9 снимает её)</translation>
     </message>
+    <message>
+        <source>Breakpoint with the condition %1: a run stops before this step while it holds (F9 removes it)</source>
+        <translation>Точка останова с условием %1: счёт останавливается перед этим шагом, пока оно выполняется (F9 снимает её)</translation>
+    </message>
+    <message>
+        <source>Watch on R%1: a run stops after a code that changes it</source>
+        <translation>Слежение за R%1: счёт останавливается после кода, изменившего его</translation>
+    </message>
+</context>
+<context>
+    <name>stop_texts</name>
+    <message>
+        <source> (line %1)</source>
+        <translation> (строка %1)</translation>
+    </message>
+    <message>
+        <source>Breakpoint: step %1</source>
+        <translation>Точка останова: шаг %1</translation>
+    </message>
+    <message>
+        <source>The condition %1 holds: step %2</source>
+        <translation>Выполнено условие %1: шаг %2</translation>
+    </message>
+    <message>
+        <source>R%1 changed; next step %2</source>
+        <translation>Изменился R%1; следующий шаг %2</translation>
+    </message>
+    <message>
+        <source>Ran to step %1</source>
+        <translation>Дошли до шага %1</translation>
+    </message>
+    <message>
+        <source>Returned from the subroutine: step %1</source>
+        <translation>Возврат из подпрограммы: шаг %1</translation>
+    </message>
+    <message>
+        <source>Error: %1 at step %2</source>
+        <translation>Ошибка: %1 в шаге %2</translation>
+    </message>
+    <message>
+        <source>The program stopped; next step %1</source>
+        <translation>Программа остановилась; следующий шаг %1</translation>
+    </message>
+    <message>
+        <source>One step done; next step %1</source>
+        <translation>Шаг выполнен; следующий шаг %1</translation>
+    </message>
+    <message>
+        <source>Halted; next step %1</source>
+        <translation>Прервано; следующий шаг %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stepped back to step %1; %n more code(s) kept</source>
+        <translation>
+            <numerusform>Шаг назад, к шагу %1; в истории ещё %n код</numerusform>
+            <numerusform>Шаг назад, к шагу %1; в истории ещё %n кода</numerusform>
+            <numerusform>Шаг назад, к шагу %1; в истории ещё %n кодов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No executed code is kept to step back to</source>
+        <translation>В истории нет выполненных кодов: шагать назад некуда</translation>
+    </message>
+    <message>
+        <source>The step history is off: switch it on to step back</source>
+        <translation>История шагов выключена: включите её, чтобы шагать назад</translation>
+    </message>
+</context>
+<context>
+    <name>mk61x::ui::DebuggerWindow</name>
+    <message>
+        <source>Step history (Shift+F10 steps back)</source>
+        <translation>История шагов (Shift+F10 — шаг назад)</translation>
+    </message>
+    <message>
+        <source>Paper tape</source>
+        <translation>Лента</translation>
+    </message>
+    <message>
+        <source>Debugger</source>
+        <translation>Отладчик</translation>
+    </message>
+    <message>
+        <source>Keeps the last 100 000 executed codes (at most 16 MB) so that Shift+F10 can take them back one by one</source>
+        <translation>Хранит последние 100 000 выполненных кодов (не больше 16 МБ), чтобы Shift+F10 отменял их по одному</translation>
+    </message>
+    <message>
+        <source>Prints every executed step on the tape below while it is on; past 10 000 lines the tape keeps the newest</source>
+        <translation>Пока включена, печатает на ленте каждый выполненный шаг; сверх 10 000 строк лента хранит последние</translation>
+    </message>
+    <message>
+        <source>F5 continue · F9 breakpoint · F10 step over · F11 step into · Shift+F11 step out · Ctrl+F10 run to the selected line · Shift+F10 step back</source>
+        <translation>F5 — продолжить · F9 — точка останова · F10 — шаг с обходом подпрограмм · F11 — шаг с заходом · Shift+F11 — выйти из подпрограммы · Ctrl+F10 — до выбранной строки · Shift+F10 — шаг назад</translation>
+    </message>
+    <message numerus="yes">
+        <source>Kept: %n code(s)</source>
+        <translation>
+            <numerusform>В истории: %n код</numerusform>
+            <numerusform>В истории: %n кода</numerusform>
+            <numerusform>В истории: %n кодов</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>mk61x::ui::PaperTape</name>
+    <message>
+        <source>Tape</source>
+        <translation>Лента</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Сохранить...</translation>
+    </message>
+    <message>
+        <source>Save the tape</source>
+        <translation>Сохранение ленты</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)|*.txt|All|*.*</source>
+        <translation>Текст (*.txt)|*.txt|Все|*.*</translation>
+    </message>
+    <message>
+        <source>Older lines let go: %1</source>
+        <translation>Старых строк не хранится: %1</translation>
+    </message>
+</context>
+<context>
+    <name>mk61x::ui::ListingMenu</name>
+    <message>
+        <source>Debugger</source>
+        <translation>Отладчик</translation>
+    </message>
+    <message>
+        <source>Breakpoint	F9</source>
+        <translation>Точка останова	F9</translation>
+    </message>
+    <message>
+        <source>Condition...</source>
+        <translation>Условие...</translation>
+    </message>
+    <message>
+        <source>Watch a register...</source>
+        <translation>Следить за регистром...</translation>
+    </message>
+    <message>
+        <source>Run to this line	Ctrl+F10</source>
+        <translation>До этой строки	Ctrl+F10</translation>
+    </message>
+    <message>
+        <source>Debugger window</source>
+        <translation>Окно отладчика</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Условие</translation>
+    </message>
+    <message>
+        <source>Step %1 stops a run while this holds (X, Y or R0-R9, Ra-Re, R15-R1200; = != ≠ &lt; &lt;= &gt; &gt;=; a number), e.g. X=0, R5&gt;100, Rb&lt;=1E-3; empty: always</source>
+        <translation>Шаг %1 останавливает счёт, пока выполняется условие (X, Y или R0-R9, Ra-Re, R15-R1200; = != ≠ &lt; &lt;= &gt; &gt;=; число), например X=0, R5&gt;100, Rb&lt;=1E-3; пусто — всегда</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no condition: VALUE OP NUMBER, as X=0, R5&gt;100 or Rb&lt;=1E-3</source>
+        <translation>«%1» — не условие: нужно ЗНАЧЕНИЕ ЗНАК ЧИСЛО, как X=0, R5&gt;100 или Rb&lt;=1E-3</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Слежение</translation>
+    </message>
+    <message>
+        <source>A run stops right after a code that changes this register (R0-R9, Ra-Re, R15-R1200); a register watched already is watched no longer</source>
+        <translation>Счёт останавливается сразу после кода, изменившего этот регистр (R0-R9, Ra-Re, R15-R1200); за регистром, за которым уже следят, следить перестают</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no register: R0-R9, Ra-Re or R15-R1200</source>
+        <translation>«%1» — не регистр: нужен R0-R9, Ra-Re или R15-R1200</translation>
+    </message>
+</context>
+<context>
+    <name>mk61x::ui::Keypad</name>
+    <message>
+        <source>Keys</source>
+        <translation>Клав.</translation>
+    </message>
+    <message>
+        <source>The calculator&apos;s keypad (Ctrl+Shift+K)</source>
+        <translation>Клавиатура калькулятора (Ctrl+Shift+K)</translation>
+    </message>
+</context>
+<context>
+    <name>mk61x::ui::KeypadWindow</name>
+    <message>
+        <source>mk61x keypad</source>
+        <translation>mk61x: клавиатура</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s keys of the calculator&apos;s keys (also while Ctrl is held)</source>
+        <translation>Клавиши компьютера для клавиш калькулятора (видны и пока нажат Ctrl)</translation>
+    </message>
+    <message>
+        <source>While this window has the focus, the computer&apos;s keyboard presses the keys: the digits, &quot;.&quot; and &quot;,&quot;, + - * /, Enter for В↑, Backspace for Cx, and the letters shown over the keys (the same keys of the Russian layout do too).
+Widened operands: F after the key that takes the operand, then the digits and В↑: x→П F 1 5 В↑ stores into register 15, БП F 1 2 0 0 0 В↑ goes to step 12000.
+Codes without a key: K F and two hexadecimal digits, keyed as 0-9 and . /-/ ВП Cx В↑ F for A-F: K F 5 F Output, K F 3 ВП Input, K F 2 F Number, K F 3 F Round, K F 3 В↑ y-&gt;x, K F F 0 Check, K F 1 F Bx2. A code that takes an operand then takes its digits and В↑.</source>
+        <translation>Пока это окно в фокусе, клавиатура компьютера нажимает клавиши калькулятора: цифры, «.» и «,», + - * /, Enter - В↑, Backspace - Cx, и буквы, показанные на клавишах (те же клавиши в русской раскладке тоже).
+Расширенные операнды: F после клавиши, ждущей операнд, затем цифры и В↑: x→П F 1 5 В↑ записывает в регистр 15, БП F 1 2 0 0 0 В↑ переходит на шаг 12000.
+Команды без своей клавиши: K F и две шестнадцатеричные цифры, набранные как 0-9 и . /-/ ВП Cx В↑ F вместо A-F: K F 5 F - Output, K F 3 ВП - Input, K F 2 F - Number, K F 3 F - Round, K F 3 В↑ - y-&gt;x, K F F 0 - Check, K F 1 F - Bx2. Команда с операндом затем ждёт его цифры и В↑.</translation>
+    </message>
+</context>
+<context>
+    <name>key_faces</name>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Bksp</source>
+        <translation>Забой</translation>
+    </message>
 </context>
 <context>
     <name>window_caption_texts</name>

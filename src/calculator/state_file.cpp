@@ -258,9 +258,9 @@ StateFile::Read StateFile::read(std::string_view text) {
   Json json;
   try {
     json = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    // "[json.exception.parse_error.101] parse error at line 1, column 3: ...": the part after
-    // the library's own tag.
+  } catch (const Json::exception& e) {
+    // "[json.exception.parse_error.101] parse error at line 1, column 3: ...", or a number
+    // too large for a double: the part after the library's own tag.
     std::string what = e.what();
     if (const std::size_t tag = what.find("] "); tag != std::string::npos) what.erase(0, tag + 2);
     return {std::nullopt, "not JSON: " + what};

@@ -212,6 +212,10 @@ TEST(StateFile, TextThatIsNoJsonIsRefusedWhereItBreaks) {
   const StateFile::Read read = StateFile::read("{\"format\": \"mk61x state\",");
   EXPECT_FALSE(read.file);
   EXPECT_EQ(read.error.rfind("not JSON: parse error at line 1, column 26", 0), 0u) << read.error;
+  // A number past a double's range is no JSON the reader takes either.
+  const StateFile::Read huge = StateFile::read(R"({"format": "mk61x state", "version": 1e99999})");
+  EXPECT_FALSE(huge.file);
+  EXPECT_EQ(huge.error.rfind("not JSON: number overflow", 0), 0u) << huge.error;
 }
 
 }  // namespace

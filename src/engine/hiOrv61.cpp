@@ -218,10 +218,11 @@ RunReport THIOrv61::execute_with_limits() {
     std::uint64_t done = 0;
     if (go_past && budget != 0) done = run_one_code(first, return_depth, reason);
     first = go_past = false;
-    if (!m.stop && !m.halt && budget > done) {
-      const std::uint64_t codes = std::min(budget - done, interval - std::min(since_check + done, interval - 1));
-      done += watched ? execute(m, codes, watch) : execute(m, codes);
-    }
+    // The rest of the interval: none when the first code alone filled it, so that the
+    // check comes after exactly `check_interval` codes.
+    const std::uint64_t codes =
+        m.stop || m.halt || budget <= done ? 0 : std::min(budget - done, interval - std::min(since_check + done, interval));
+    if (codes != 0) done += watched ? execute(m, codes, watch) : execute(m, codes);
     report.steps_executed += done;
     budget -= done;
     since_check += done;

@@ -264,6 +264,30 @@ TEST(WatchedRuns, LimitsEndThemAsPlainOnes) {
   }
 }
 
+// An interrupt asked for at the message check halts the run after exactly the codes between
+// the checks, also when a check comes after every code.
+TEST(WatchedRuns, AnInterruptAtTheCheckHaltsAfterItsInterval) {
+  struct Case {
+    std::uint64_t interval;
+    int interrupt_at_check;
+  };
+  for (const Case c : {Case{1, 1}, Case{1, 3}, Case{2, 1}, Case{3, 2}, Case{4096, 1}}) {
+    for (const bool with_watch : {false, true}) {
+      EngineHarness h;
+      if (with_watch) watch(h, {true, 7});
+      int checks = 0;
+      h.engine.limits.check_interval = c.interval;
+      h.engine.limits.on_check = [&] {
+        if (++checks == c.interrupt_at_check) h.engine.request_interrupt();
+      };
+      const RunReport r = h.run("60 01 10 40 51 0");
+      EXPECT_EQ(r.end, RunEnd::Interrupted) << c.interval << " " << with_watch;
+      EXPECT_EQ(r.steps_executed, c.interval * static_cast<std::uint64_t>(c.interrupt_at_check))
+          << c.interval << " " << with_watch;
+    }
+  }
+}
+
 // The unwatched loop runs a recall and its arithmetic, a store and its loop code, and a
 // store, its loop code and the recall the loop jumps back to as one operation; the watched
 // loop goes code by code. Both end alike: at the end of the program, on an error in the

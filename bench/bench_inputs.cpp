@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/cp1251.h"
 #include "engine/code_table.h"
 #include "engine/register_text.h"
-#include "base/cp1251.h"
 
 namespace mk61x::bench {
 namespace {
@@ -36,11 +36,12 @@ void append_block(std::vector<std::string>& items) {
 const std::vector<std::string>& plain_spellings() {
   static const std::vector<std::string> spellings = [] {
     std::vector<std::string> out;
-    for (const char* s : {"ИП0", "П-x1", "П->х2", "ип3", "x-П4", "х->П5", "п6", "КП-x7", "Kx-П8", "кип9", "+", "-",
-                          "x", "*", ":", "/", "<->", "xy", "B|", "В|", "Cx", "сх", "/-/", "ВП", "sin", "Fcos",
-                          "arctg", "корень", "Fx^2", "ln", "lg", "exp", "1/x", "pi", "K[x]", "abs", "KЗН", "max",
-                          "xor", "КСЧ", "FBx", "Bx2", "round", "число", "out", "in", "check", "KНОП", "В/О",
-                          "return", "stop", "1", "2", "3", "7", "9", "0", ".", "0E", "5F"})
+    for (const char* s :
+         {"ИП0", "П-x1",   "П->х2", "ип3",    "x-П4", "х->П5", "п6",    "КП-x7", "Kx-П8", "кип9", "+",     "-",
+          "x",   "*",      ":",     "/",      "<->",  "xy",    "B|",    "В|",    "Cx",    "сх",   "/-/",   "ВП",
+          "sin", "Fcos",   "arctg", "корень", "Fx^2", "ln",    "lg",    "exp",   "1/x",   "pi",   "K[x]",  "abs",
+          "KЗН", "max",    "xor",   "КСЧ",    "FBx",  "Bx2",   "round", "число", "out",   "in",   "check", "KНОП",
+          "В/О", "return", "stop",  "1",      "2",    "3",     "7",     "9",     "0",     ".",    "0E",    "5F"})
       out.push_back(cp(s));
     return out;
   }();
@@ -77,8 +78,7 @@ std::vector<std::string> mixed_program_text(std::size_t lines, bool editor) {
     const std::size_t kind = choice.below(10);
     if (kind < 2 && out.size() + 2 <= lines) {
       out.push_back(with_label(jump_spellings()[choice.below(jump_spellings().size())]));
-      out.push_back(choice.below(4) == 0 ? std::to_string(choice.below(lines))
-                                         : label_name('m', choice.below(labels)));
+      out.push_back(choice.below(4) == 0 ? std::to_string(choice.below(lines)) : label_name('m', choice.below(labels)));
     } else if (kind == 2 && out.size() + 2 <= lines) {
       out.push_back(with_label(cp(choice.below(2) == 0 ? "x-П" : "ИП")));
       out.push_back(std::to_string(choice.below(1200)));

@@ -118,11 +118,10 @@ void engine_kernel(benchmark::State& state, const Kernel& kernel, Watching watch
 }
 
 const bool registered = [] {
-  const std::pair<const char*, Watching> ways[] = {
-      {"", Watching::Nothing},
-      {"/traced", Watching::Trace},
-      {"/breakpoint", Watching::Breakpoint},
-      {"/history", Watching::History}};
+  const std::pair<const char*, Watching> ways[] = {{"", Watching::Nothing},
+                                                   {"/traced", Watching::Trace},
+                                                   {"/breakpoint", Watching::Breakpoint},
+                                                   {"/history", Watching::History}};
   for (const auto& [suffix, watching] : ways)
     for (const Kernel& kernel : kernels())
       benchmark::RegisterBenchmark(("engine/" + kernel.name + suffix).c_str(), engine_kernel, kernel, watching)

@@ -279,8 +279,7 @@ long double functions_plain(NativeRegisters& r) {
 }
 
 std::vector<std::pair<std::size_t, std::string>> table_registers() {
-  std::vector<std::pair<std::size_t, std::string>> values = {
-      {0, "5000"}, {12, "200"}, {13, "214"}, {14, "14"}};
+  std::vector<std::pair<std::size_t, std::string>> values = {{0, "5000"}, {12, "200"}, {13, "214"}, {14, "14"}};
   for (std::size_t i = 15; i < 215; ++i) values.emplace_back(i, std::to_string((i % 7) * 0.25));
   return values;
 }
@@ -289,8 +288,13 @@ std::vector<std::pair<std::size_t, std::string>> table_registers() {
 
 const std::vector<Kernel>& kernels() {
   static const std::vector<Kernel> all = {
-      {"a_count_add", {"6A", "10", "5D", "0", "50"}, register_items(11, {{0, "2000000"}, {10, "0.1"}}), Angle::Degrees,
-       count_and_add, count_and_add_semantic, count_and_add_plain},
+      {"a_count_add",
+       {"6A", "10", "5D", "0", "50"},
+       register_items(11, {{0, "2000000"}, {10, "0.1"}}),
+       Angle::Degrees,
+       count_and_add,
+       count_and_add_semantic,
+       count_and_add_plain},
       {"a2_recall_add_store",
        {"61", "62", "10", "41", "5D", "0", "50"},
        register_items(3, {{0, "10000000"}, {2, "1"}}),

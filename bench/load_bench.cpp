@@ -53,7 +53,10 @@ void load_and_write_back(benchmark::State& state) {
   state.counters["allocs"] = static_cast<double>(load_allocations) / runs;
 }
 
-BENCHMARK(load_and_write_back)->Name("run/load_and_write_back_12000_1200")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(load_and_write_back)
+    ->Name("run/load_and_write_back_12000_1200")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mk61x::bench

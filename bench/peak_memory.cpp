@@ -88,17 +88,20 @@ const File kEitherFiles[] = {
 const File kProgramFiles[] = {
     {"words that are no key",
      [](const fs::path& p) { write_file(p, [](std::size_t i) { return "qq" + std::to_string(i) + "\r\n"; }); }},
-    {"labels and jumps", [](const fs::path& p) {
+    {"labels and jumps",
+     [](const fs::path& p) {
        write_file(p, [](std::size_t i) {
          return i % 2 == 0 ? "l" + std::to_string(i) + ": goto\r\n" : "l" + std::to_string(i + 1) + "\r\n";
        });
      }},
-    {"steps with comments", [](const fs::path& p) {
-       write_file(p, [](std::size_t i) { return "x-\xCF" + std::to_string(i % 10) + " ; comment " + std::to_string(i) + "\r\n"; });
+    {"steps with comments",
+     [](const fs::path& p) {
+       write_file(p, [](std::size_t i) {
+         return "x-\xCF" + std::to_string(i % 10) + " ; comment " + std::to_string(i) + "\r\n";
+       });
      }},
-    {"number lines", [](const fs::path& p) {
-       write_file(p, [](std::size_t i) { return "!-" + std::to_string(i) + ".5E-12\r\n"; });
-     }},
+    {"number lines",
+     [](const fs::path& p) { write_file(p, [](std::size_t i) { return "!-" + std::to_string(i) + ".5E-12\r\n"; }); }},
 };
 
 // Register files: past register 1200 the values are printed back as they were read, and a
@@ -106,7 +109,8 @@ const File kProgramFiles[] = {
 const File kRegisterFiles[] = {
     {"lines of 82 numero signs",
      [](const fs::path& p) { write_file(p, [](std::size_t) { return std::string(82, '\xB9') + "\n"; }); }},
-    {"the register view's lines", [](const fs::path& p) {
+    {"the register view's lines",
+     [](const fs::path& p) {
        write_file(p, [](std::size_t i) { return std::to_string(i) + ":  -1.23456789012345E-0123\r\n"; });
      }},
 };
@@ -134,8 +138,8 @@ void measure_files(const char* what, std::span<const File> own_files, const std:
       const double text = peak_megabytes(args, text_exit);
       args.push_back("--json");
       const double json = peak_megabytes(args, json_exit);
-      std::printf("%-26s %8.1f %10.1f %10.1f %10.1f %3d %2d%s", file.name, size, text, json, goal, text_exit,
-                  json_exit, over(std::max(text, json), goal));
+      std::printf("%-26s %8.1f %10.1f %10.1f %10.1f %3d %2d%s", file.name, size, text, json, goal, text_exit, json_exit,
+                  over(std::max(text, json), goal));
       if (!window.empty()) {
         int window_exit = 0;
         const double window_peak = peak_megabytes({window, window_switch, path.string()}, window_exit);
@@ -161,14 +165,14 @@ int main(int argc, char* argv[]) {
   fs::create_directories(window_home);
 
   const fs::path program = folder / "text.61";
-  measure_files("program file", kProgramFiles,
-                {cli, "run", program.string(), "--max-steps", "1000"}, window, "--load", program);
+  measure_files("program file", kProgramFiles, {cli, "run", program.string(), "--max-steps", "1000"}, window, "--load",
+                program);
   std::printf("\n");
   const fs::path stop = folder / "stop.61";
   std::ofstream(stop, std::ios::binary) << "\xD1/\xCF\r\n";  // С/П: the registers are written back at once
   const fs::path registers = folder / "registers";
-  measure_files("register file", kRegisterFiles,
-                {cli, "run", stop.string(), "--regs", registers.string()}, window, "--load-registers", registers);
+  measure_files("register file", kRegisterFiles, {cli, "run", stop.string(), "--regs", registers.string()}, window,
+                "--load-registers", registers);
 
   const fs::path output = folder / "output.61";
   std::ofstream(output, std::ios::binary) << "loop: 1\r\n+\r\nout\r\ngoto\r\nloop\r\n";

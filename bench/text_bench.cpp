@@ -50,22 +50,24 @@ void listing(benchmark::State& state, ListingOptions options) {
   const StringList steps(full_program());
   ListingBuilder builder;
   StringList box;
-  against_copying(state, full_program(), [&] { box.clear(); },
-                  [&] { builder.build(steps, options, append_to(box), LineSink()); });
+  against_copying(
+      state, full_program(), [&] { box.clear(); }, [&] { builder.build(steps, options, append_to(box), LineSink()); });
 }
 
 void register_listing(benchmark::State& state, bool raw_values) {
   const std::vector<std::string>& registers = full_registers();
   RegisterListingBuilder builder;
   StringList view;
-  against_copying(state, full_registers(), [&] { view.clear(); },
-                  [&] { builder.build(registers, {.raw = raw_values}, append_to(view)); });
+  against_copying(
+      state, full_registers(), [&] { view.clear(); },
+      [&] { builder.build(registers, {.raw = raw_values}, append_to(view)); });
 }
 
 void preprocessor(benchmark::State& state) {
   const StringList source(editor_lines());
   TextPreprocessor preprocessor;
-  against_copying(state, editor_lines(), [] {}, [&] { preprocessor.run(source); });
+  against_copying(
+      state, editor_lines(), [] {}, [&] { preprocessor.run(source); });
 }
 
 void assembler(benchmark::State& state) {
@@ -81,13 +83,21 @@ void assembler(benchmark::State& state) {
 }
 
 BENCHMARK_CAPTURE(listing, numbers_mnemonics, ListingOptions{})
-    ->Name("text/listing_12000")->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Name("text/listing_12000")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(listing, all_columns, ListingOptions{.numbers = true, .mnemonics = true, .codes = true})
-    ->Name("text/listing_12000_all_columns")->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Name("text/listing_12000_all_columns")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(register_listing, normalised, false)
-    ->Name("text/register_listing_1200")->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Name("text/register_listing_1200")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(register_listing, raw, true)
-    ->Name("text/register_listing_1200_raw")->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Name("text/register_listing_1200_raw")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(preprocessor)->Name("text/preprocessor_12000")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(assembler)->Name("asm/assemble_now_12000")->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -28,6 +28,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calculator/calculator.h"
+#include "ui/calculator_view.h"
 #include "ui/editor_file.h"
 #include "ui/engine_transfers.h"
 #include "ui/main_window.h"
@@ -35,8 +37,6 @@
 #include "ui/run_control.h"
 #include "ui/sizing_label.h"
 #include "ui/window_face.h"
-#include "calculator/calculator.h"
-#include "ui/calculator_view.h"
 
 namespace {
 
@@ -201,7 +201,8 @@ int main(int argc, char* argv[]) {
   }
   const double w = static_cast<double>(passes) / median(window);
   const double t = static_cast<double>(passes) / median(terminal);
-  std::printf("Output every pass, %llu passes, median of %d rounds:\n", static_cast<unsigned long long>(passes), rounds);
+  std::printf("Output every pass, %llu passes, median of %d rounds:\n", static_cast<unsigned long long>(passes),
+              rounds);
   std::printf("  window run path  %12.0f passes/s\n", w);
   std::printf("  mk61x-cli        %12.0f passes/s\n", t);
   std::printf("  window / cli     %12.2f\n", w / t);

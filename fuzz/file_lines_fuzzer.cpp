@@ -8,9 +8,9 @@
 #include <fstream>
 #include <string>
 
-#include "fuzz_support.h"
 #include "base/cp1251.h"
 #include "calculator/file_lines.h"
+#include "fuzz_support.h"
 
 namespace mk61x::fuzz {
 namespace {
@@ -34,10 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(line.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos, "lines hold no line end or NUL");
     require(cp1251::from_utf8(cp1251::to_utf8(line)).text == line, "cp1251 lines pass the codec unchanged");
   }
-  require(text.encoding != FileEncoding::Cp1251 || text.unmapped == 0, "only Unicode has characters cp1251 cannot hold");
+  require(text.encoding != FileEncoding::Cp1251 || text.unmapped == 0,
+          "only Unicode has characters cp1251 cannot hold");
   if (text.encoding == FileEncoding::Utf16) {
-    require(!text.nul || (text.nul->offset % 2 == 0 && bytes.substr(text.nul->offset, 2) == std::string_view("\0\0", 2)),
-            "UTF-16 ends at a NUL code unit");
+    require(
+        !text.nul || (text.nul->offset % 2 == 0 && bytes.substr(text.nul->offset, 2) == std::string_view("\0\0", 2)),
+        "UTF-16 ends at a NUL code unit");
   } else {
     require(text.nul ? text.nul->offset == bytes.find('\0') : bytes.find('\0') == std::string_view::npos,
             "the text ends at the first NUL byte, and only there");
@@ -54,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const FileRead read = read_file_lines(scratch_file());
   require(read.ok, "a small file reads");
-  require(read.text.lines == text.lines && read.text.encoding == text.encoding &&
-              read.text.unmapped == text.unmapped && read.text.nul.has_value() == text.nul.has_value(),
+  require(read.text.lines == text.lines && read.text.encoding == text.encoding && read.text.unmapped == text.unmapped &&
+              read.text.nul.has_value() == text.nul.has_value(),
           "a file reads as its bytes decode");
 
   const std::string written = encode_file_lines(text.lines);

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
+#include "base/number_text.h"
 #include "engine/item_reading.h"
 #include "engine/register_text.h"
 #include "fuzz_support.h"
-#include "base/number_text.h"
 
 namespace mk61x::fuzz {
 namespace {

@@ -32,8 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::vector<std::string> written = c.register_list();
   const std::size_t expected_lines =
-      items.size() > kRegisters ? items.size()
-                                : std::max<std::size_t>({15, items.size(), static_cast<std::size_t>(c.register_count())});
+      items.size() > kRegisters
+          ? items.size()
+          : std::max<std::size_t>({15, items.size(), static_cast<std::size_t>(c.register_count())});
   require(written.size() == expected_lines, "the write-back keeps 15 lines at least and loses none");
   for (std::size_t i = 0; i < written.size(); ++i) {
     if (i > kSpareRegister) {

@@ -41,18 +41,15 @@ WalkStep Assembler::walk_step(std::int64_t index) {
   const std::string* stored = prepared_.get(line);
   const LineWalk::Reading reading = walk_.read(stored != nullptr ? std::string_view(*stored) : std::string_view());
   switch (reading.role) {
-    case LineWalk::Role::Empty:
-      return WalkStep::Empty;
-    case LineWalk::Role::Division:
-      return WalkStep::Division;
+    case LineWalk::Role::Empty: return WalkStep::Empty;
+    case LineWalk::Role::Division: return WalkStep::Division;
     case LineWalk::Role::JumpOperand:
       // An operand that is empty once its label is stripped resolves to nothing and stays.
       if (const auto target = labels_.resolve(trim(upper(reading.key)))) prepared_.set(line, std::to_string(*target));
       break;
     case LineWalk::Role::Code:
     case LineWalk::Role::CodeWithOperand:
-    case LineWalk::Role::RegisterOperand:
-      break;
+    case LineWalk::Role::RegisterOperand: break;
   }
   return WalkStep::LineRead;
 }

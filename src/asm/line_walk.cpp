@@ -19,26 +19,16 @@ LineWalk::Reading LineWalk::read(std::string_view line) {
   std::string key = as_written ? std::string(*after_label) : table_->lookup(*after_label).value_or(upper(*after_label));
   switch (next_) {
     case Next::Address:
-    case Next::AddressAfterDivision:
-      next_ = Next::Code;
-      return {Role::JumpOperand, std::move(key)};
+    case Next::AddressAfterDivision: next_ = Next::Code; return {Role::JumpOperand, std::move(key)};
     case Next::Register:
-    case Next::RegisterAfterDivision:
-      next_ = Next::Code;
-      return {Role::RegisterOperand, std::move(key)};
-    case Next::Code:
-      break;
+    case Next::RegisterAfterDivision: next_ = Next::Code; return {Role::RegisterOperand, std::move(key)};
+    case Next::Code: break;
   }
   // The assembler's column of the code table tells which codes take an operand.
   switch (code_row(leading_hex_wrapping(trim(upper(key)))).operand.assembler) {
-    case Operand::Address:
-      next_ = Next::Address;
-      return {Role::CodeWithOperand, std::move(key)};
-    case Operand::Register:
-      next_ = Next::Register;
-      return {Role::CodeWithOperand, std::move(key)};
-    case Operand::None:
-      break;
+    case Operand::Address: next_ = Next::Address; return {Role::CodeWithOperand, std::move(key)};
+    case Operand::Register: next_ = Next::Register; return {Role::CodeWithOperand, std::move(key)};
+    case Operand::None: break;
   }
   return {Role::Code, std::move(key)};
 }

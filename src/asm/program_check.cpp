@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "asm/label_list.h"
-#include "asm/prepared_line.h"
 #include "asm/line_walk.h"
 #include "asm/mixed_letters.h"
+#include "asm/prepared_line.h"
 #include "base/cp1251.h"
 #include "base/string_rules.h"
 #include "engine/code_table.h"
@@ -192,25 +192,16 @@ void TextCheck::walk() {
   for (std::size_t i = 0; i < lines_.count(); ++i) {
     const LineWalk::Reading reading = walk.read(line(i));
     switch (reading.role) {
-      case LineWalk::Role::Empty:
-        break;
-      case LineWalk::Role::Division:
-        check_code_line(i, trim(line(i)));
-        break;
-      case LineWalk::Role::Code:
-        check_code_line(i, *text_after_label(line(i)));
-        break;
+      case LineWalk::Role::Empty: break;
+      case LineWalk::Role::Division: check_code_line(i, trim(line(i))); break;
+      case LineWalk::Role::Code: check_code_line(i, *text_after_label(line(i))); break;
       case LineWalk::Role::CodeWithOperand:
         check_code_line(i, *text_after_label(line(i)));
         code_line = i;
         code_name = key_name(code_of_line(table_, line(i)));
         break;
-      case LineWalk::Role::JumpOperand:
-        check_jump_operand(i, reading, code_name);
-        break;
-      case LineWalk::Role::RegisterOperand:
-        check_register_operand(i, code_name);
-        break;
+      case LineWalk::Role::JumpOperand: check_jump_operand(i, reading, code_name); break;
+      case LineWalk::Role::RegisterOperand: check_register_operand(i, code_name); break;
     }
   }
   if (walk.operand_pending()) warn(code_line, WarningKind::MissingOperand, {code_name});
@@ -226,7 +217,8 @@ void TextCheck::check_code_line(std::size_t i, std::string_view text) {
   const std::string code = code_of_text(table_, text);
   if (is_listing_line_of(text, code)) return;
   if (auto other = other_alphabet_reading(table_, text, code)) {
-    warn(i, WarningKind::MixedLetters, {std::string(text), key_name(code), std::move(other->text), key_name(other->code)});
+    warn(i, WarningKind::MixedLetters,
+         {std::string(text), key_name(code), std::move(other->text), key_name(other->code)});
     return;
   }
   if (match) {

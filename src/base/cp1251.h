@@ -23,8 +23,8 @@ std::string to_utf8(std::string_view cp1251_text);
 inline constexpr char kNoFormChar = '\xA4';
 
 struct Encoded {
-  std::string text;       // cp1251 bytes
-  std::size_t unmapped;   // characters the code page cannot hold, each written as kNoFormChar
+  std::string text;      // cp1251 bytes
+  std::size_t unmapped;  // characters the code page cannot hold, each written as kNoFormChar
 };
 // The door from Unicode into the core. The symbols of the calculator's keys that the code
 // page lacks are spelt as the alias table spells their keys (key_symbols.h); every other

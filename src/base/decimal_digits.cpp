@@ -17,7 +17,7 @@ locale_t c_locale() {
 namespace {
 // Far beyond any extended value: the conversion then gives infinity or zero.
 constexpr std::int64_t kExponentBound = 1'000'000;
-}
+}  // namespace
 
 void round_up_last_digit(char* digits, int count, int& exponent) {
   int k = count - 1;

@@ -3,8 +3,8 @@
 // The number readers of the program (text boxes, register items, digit entry) differ in
 // what they accept; they share this collector so that the same digits always give the
 // same value, whatever the locale of the process.
-#include <cstdint>
 #include <locale.h>
+#include <cstdint>
 #include <string>
 
 namespace mk61x {

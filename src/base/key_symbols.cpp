@@ -10,22 +10,22 @@ namespace mk61x {
 namespace {
 
 constexpr std::array<KeySymbol, 16> kKeySymbols = {{
-    {"KX", U'\u2265', ">"},       // Kx≥0n, the indirect jump: the table spells it Kx>0n
-    {"K", U'\u2265', ">"},        // K≥0n, as K>0n
-    {"", U'\u2265', ">="},        // ≥ of Fx≥0 and x≥0
-    {"", U'\u2260', "#"},         // ≠ of Fx≠0, x≠0, Kx≠0n
-    {"B", U'\u2191', "|"},        // ↑ of В↑
-    {"", U'\u2191', "\xC2|"},     // ↑ alone stands for the key В↑
-    {"", U'\u2192', "->"},        // → of П→x, x→П, KП→x, Kx→П
-    {"", U'\u2194', "<->"},       // ↔, the exchange of X and Y
-    {"", U'\u00F7', "/"},         // ÷
-    {"", U'\u00D7', "*"},         // ×
-    {"", U'\u2212', "-"},         // − (the minus sign), and the − of /−/, x−П, П−x
-    {"", U'\u221A', "sqr"},       // √, F√
-    {"", U'\u03C0', "pi"},        // π, Fπ
-    {"", U'\u00B2', "^2"},        // ² of x², Fx²
-    {"", U'\u02E3', "^x"},        // ˣ of 10ˣ, eˣ
-    {"", U'\u02B8', "^y"},        // ʸ of xʸ
+    {"KX", U'\u2265', ">"},    // Kx≥0n, the indirect jump: the table spells it Kx>0n
+    {"K", U'\u2265', ">"},     // K≥0n, as K>0n
+    {"", U'\u2265', ">="},     // ≥ of Fx≥0 and x≥0
+    {"", U'\u2260', "#"},      // ≠ of Fx≠0, x≠0, Kx≠0n
+    {"B", U'\u2191', "|"},     // ↑ of В↑
+    {"", U'\u2191', "\xC2|"},  // ↑ alone stands for the key В↑
+    {"", U'\u2192', "->"},     // → of П→x, x→П, KП→x, Kx→П
+    {"", U'\u2194', "<->"},    // ↔, the exchange of X and Y
+    {"", U'\u00F7', "/"},      // ÷
+    {"", U'\u00D7', "*"},      // ×
+    {"", U'\u2212', "-"},      // − (the minus sign), and the − of /−/, x−П, П−x
+    {"", U'\u221A', "sqr"},    // √, F√
+    {"", U'\u03C0', "pi"},     // π, Fπ
+    {"", U'\u00B2', "^2"},     // ² of x², Fx²
+    {"", U'\u02E3', "^x"},     // ˣ of 10ˣ, eˣ
+    {"", U'\u02B8', "^y"},     // ʸ of xʸ
 }};
 
 // A letter as the entries name it: upper case, Latin for a Cyrillic look-alike.

@@ -19,8 +19,19 @@ constexpr bool is_cyrillic_letter(char c) {
 namespace detail {
 // Capital Latin letter, capital Cyrillic letter in cp1251.
 inline constexpr std::array<std::pair<char, char>, 13> kLookAlikeCapitals = {{
-    {'A', '\xC0'}, {'B', '\xC2'}, {'C', '\xD1'}, {'D', '\xC4'}, {'E', '\xC5'}, {'H', '\xCD'}, {'K', '\xCA'},
-    {'M', '\xCC'}, {'O', '\xCE'}, {'P', '\xD0'}, {'T', '\xD2'}, {'X', '\xD5'}, {'Y', '\xD3'},
+    {'A', '\xC0'},
+    {'B', '\xC2'},
+    {'C', '\xD1'},
+    {'D', '\xC4'},
+    {'E', '\xC5'},
+    {'H', '\xCD'},
+    {'K', '\xCA'},
+    {'M', '\xCC'},
+    {'O', '\xCE'},
+    {'P', '\xD0'},
+    {'T', '\xD2'},
+    {'X', '\xD5'},
+    {'Y', '\xD3'},
 }};
 // Latin a-z and Cyrillic а-я are their capitals with bit 0x20 set.
 constexpr char lower_bit(char c) { return static_cast<char>(static_cast<unsigned char>(c) | 0x20); }

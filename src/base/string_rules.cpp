@@ -48,8 +48,8 @@ std::int64_t leading_integer64(std::string_view text) {
 
 std::int32_t leading_integer(std::string_view text) {
   const std::int64_t value = leading_integer64(text);
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace mk61x

@@ -26,7 +26,7 @@ std::vector<std::string> first_items(const std::vector<std::string>& items, std:
   return {items.begin(), items.begin() + static_cast<std::ptrdiff_t>(std::min(items.size(), most))};
 }
 
-constexpr Angle kMachineAngles[] = {Angle::Radians, Angle::Degrees, Angle::Grads};  // by AngleUnit
+constexpr Angle kMachineAngles[] = {Angle::Radians, Angle::Degrees, Angle::Grads};              // by AngleUnit
 constexpr RunStatus kStatuses[] = {RunStatus::Stop, RunStatus::Error, RunStatus::Interrupted};  // by RunEnd
 
 // The step box's text as the step counter keeps it: its leading sign and digits, however
@@ -98,7 +98,7 @@ Calculator::Calculator() : core_(std::make_unique<Core>()) {
 Calculator::~Calculator() = default;
 
 Calculator::StoredText Calculator::store_program_text(std::vector<std::string> editor_lines,
-                                                     std::span<const std::size_t> unmapped_by_line) {
+                                                      std::span<const std::size_t> unmapped_by_line) {
   clear_program();
   std::string text = joined_lines(editor_lines);
   TextPreprocessor& preprocessor = core_->preprocessor;
@@ -177,8 +177,7 @@ std::int32_t Calculator::register_count() const {
 
 void for_each_register_line(const std::vector<std::string>& registers, const RegisterViewOptions& options,
                             const std::function<void(const std::string&)>& line) {
-  RegisterListingBuilder().build(registers, {.raw = !options.normalised, .trimmed = options.trimmed},
-                                 line);
+  RegisterListingBuilder().build(registers, {.raw = !options.normalised, .trimmed = options.trimmed}, line);
 }
 
 std::optional<double> Calculator::last_output() const {
@@ -213,7 +212,12 @@ RunOutcome Calculator::run(const RunRequest& request, RunIo& io) {
   Exchange exchange(*this, io);
   const RunReport report = engine.run(start, program, registers, exchange);
   engine.watch.on_code = nullptr;
-  core.carried = {static_cast<std::uint16_t>(engine.step()), engine.x(), engine.y(), engine.z(), engine.t(), engine.bx(),
+  core.carried = {static_cast<std::uint16_t>(engine.step()),
+                  engine.x(),
+                  engine.y(),
+                  engine.z(),
+                  engine.t(),
+                  engine.bx(),
                   start.angle};
 
   RunOutcome outcome{.status = kStatuses[static_cast<std::size_t>(report.end)],

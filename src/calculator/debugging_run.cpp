@@ -47,7 +47,8 @@ void watch_run(Calculator::Core& core, const RunRequest& request, RunIo& io,
   for (const unsigned step : request.breakpoints) watch.breakpoints.add(step);
   for (std::size_t i = 0; i < request.conditional_breaks.size(); ++i) {
     const ConditionalBreak& c = request.conditional_breaks[i];
-    if (const std::optional<WatchCondition> condition = parse_watch_condition(c.condition); condition && c.step <= kStopStep)
+    if (const std::optional<WatchCondition> condition = parse_watch_condition(c.condition);
+        condition && c.step <= kStopStep)
       watch.conditions.push_back({static_cast<std::uint16_t>(c.step), *condition, i});
   }
   for (const unsigned reg : request.watches)
@@ -69,13 +70,18 @@ void describe_end(const RunRequest& request, const RunReport& report,
                   const std::optional<std::vector<std::size_t>>& step_lines, RunOutcome& outcome) {
   if (report.error) {
     const ErrorPlace& place = *report.error;
-    outcome.error = RunError{error_cause_id(place.cause), error_cause_text(place.cause), place.step, place.code,
-                             std::string(mnemonic_of(place.code)), line_in(step_lines, place.step)};
+    outcome.error =
+        RunError{error_cause_id(place.cause),          error_cause_text(place.cause),  place.step, place.code,
+                 std::string(mnemonic_of(place.code)), line_in(step_lines, place.step)};
   }
   if (report.halt) {
     const HaltReason& halt = *report.halt;
-    StopReason reason{kStopKinds[static_cast<std::size_t>(halt.kind)], halt.step, line_in(step_lines, halt.step),
-                      halt.watched, std::nullopt, halt.condition};
+    StopReason reason{kStopKinds[static_cast<std::size_t>(halt.kind)],
+                      halt.step,
+                      line_in(step_lines, halt.step),
+                      halt.watched,
+                      std::nullopt,
+                      halt.condition};
     if (halt.condition) reason.condition = request.conditional_breaks[*halt.condition].condition;
     outcome.stopped_by = std::move(reason);
   }

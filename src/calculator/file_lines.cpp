@@ -177,9 +177,9 @@ std::string encode_file_lines(const std::vector<std::string>& lines) {
 std::vector<Warning> with_nul_byte_warning(std::vector<Warning> warnings, const FileLines& text) {
   // No line read lies past the NUL's, so the warnings stay in the order of their lines.
   if (text.nul) {
-    std::vector<Warning> nul = warnings_of({make_warning(text.nul->line, WarningKind::NulByte,
-                                                         {std::to_string(text.nul->offset),
-                                                          std::to_string(text.nul->bytes_not_read)})});
+    std::vector<Warning> nul =
+        warnings_of({make_warning(text.nul->line, WarningKind::NulByte,
+                                  {std::to_string(text.nul->offset), std::to_string(text.nul->bytes_not_read)})});
     warnings.push_back(std::move(nul.front()));
   }
   return warnings;

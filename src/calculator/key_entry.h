@@ -48,7 +48,10 @@ class KeyEntry {
 
   KeyMode mode() const { return mode_; }
   // A mode restored (a session's): no prefix or operand waits.
-  void set_mode(KeyMode mode) { *this = KeyEntry(); mode_ = mode; }
+  void set_mode(KeyMode mode) {
+    *this = KeyEntry();
+    mode_ = mode;
+  }
   Prefix prefix() const { return prefix_; }
   // The operand being typed, as the display shows it: "4_" after x→П, "51 4_" after БП 4,
   // "4F 15_" after x→П F 1 5, "5_" after K F 5; empty when no operand is waited for.

@@ -34,8 +34,7 @@ class ManualClock::Timer final : public OneShotTimer {
   std::uint64_t sequence_ = 0;
 };
 
-std::unique_ptr<OneShotTimer> ManualClock::one_shot(std::chrono::milliseconds period,
-                                                    std::function<void()> expired) {
+std::unique_ptr<OneShotTimer> ManualClock::one_shot(std::chrono::milliseconds period, std::function<void()> expired) {
   return std::make_unique<Timer>(*this, period, std::move(expired));
 }
 

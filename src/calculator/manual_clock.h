@@ -15,8 +15,7 @@ class ManualClock final : public TimerService {
   ManualClock(const ManualClock&) = delete;
   ManualClock& operator=(const ManualClock&) = delete;
 
-  std::unique_ptr<OneShotTimer> one_shot(std::chrono::milliseconds period,
-                                         std::function<void()> expired) override;
+  std::unique_ptr<OneShotTimer> one_shot(std::chrono::milliseconds period, std::function<void()> expired) override;
 
   std::chrono::milliseconds now() const { return now_; }
 

@@ -53,8 +53,8 @@ void PacedWalk::guard_expired() {
 struct PacedProgramStore::Walk {
   Walk(Calculator::Core& core, TimerService& timers, WalkPace pace)
       : assembler(core.preprocessor.prepared_lines(), codes), paced(assembler, timers, pace) {}
-  StringList codes;  // what the code pass appends, handed over in one go
-  std::optional<std::string> text;  // the text being stored
+  StringList codes;                     // what the code pass appends, handed over in one go
+  std::optional<std::string> text;      // the text being stored
   std::vector<std::size_t> step_lines;  // the source line of each code
   Assembler assembler;
   PacedWalk paced;
@@ -71,7 +71,7 @@ PacedProgramStore::PacedProgramStore(Calculator& calculator, TimerService& timer
 PacedProgramStore::~PacedProgramStore() = default;
 
 PacedProgramStore::Started PacedProgramStore::start(const std::vector<std::string>& editor_lines,
-                                                   std::span<const std::size_t> unmapped_by_line) {
+                                                    std::span<const std::size_t> unmapped_by_line) {
   calculator_.clear_program();
   walk_->codes.clear();
   walk_->text.reset();

@@ -15,8 +15,8 @@ std::string_view stop_kind_word(StopKind kind) {
 }
 
 StartValues RunOutcome::shown() const {
-  return {std::to_string(step), number_to_text(x), number_to_text(y), number_to_text(z), number_to_text(t),
-          number_to_text(bx)};
+  return {std::to_string(step), number_to_text(x), number_to_text(y),
+          number_to_text(z),    number_to_text(t), number_to_text(bx)};
 }
 
 }  // namespace mk61x

@@ -118,7 +118,7 @@ struct RunError {
   std::string_view cause_text;  // "division by zero"
   std::uint16_t step;           // the step of the failing code (the step counter has moved on)
   std::uint16_t code;
-  std::string mnemonic;         // cp1251, without the listing's spaces
+  std::string mnemonic;  // cp1251, without the listing's spaces
   // The line of the program text (from 1) the failing step came from; for a program list,
   // the item's line.
   std::optional<std::size_t> line;
@@ -132,10 +132,10 @@ std::string_view stop_kind_word(StopKind kind);
 
 struct StopReason {
   StopKind kind;
-  std::uint16_t step;                 // where the run halted: the step of the next code
-  std::optional<std::size_t> line;    // that step's source line
-  std::optional<unsigned> watched;    // Watch: the register that changed
-  std::optional<std::string> condition;  // Condition: its text as given (cp1251)
+  std::uint16_t step;                          // where the run halted: the step of the next code
+  std::optional<std::size_t> line;             // that step's source line
+  std::optional<unsigned> watched;             // Watch: the register that changed
+  std::optional<std::string> condition;        // Condition: its text as given (cp1251)
   std::optional<std::size_t> condition_index;  // Condition: which of the request's conditional_breaks
 };
 
@@ -148,9 +148,9 @@ struct RunOutcome {
   double x = 0, y = 0, z = 0, t = 0, bx = 0;
   std::vector<std::string> registers;  // the register list as written back
   std::int32_t register_count = 0;
-  std::optional<RunError> error;             // after an error
-  std::optional<std::uint16_t> break_step;   // after a halt before a breakpoint
-  std::optional<StopReason> stopped_by;      // after any halt a debugger asked for
+  std::optional<RunError> error;            // after an error
+  std::optional<std::uint16_t> break_step;  // after a halt before a breakpoint
+  std::optional<StopReason> stopped_by;     // after any halt a debugger asked for
 
   // The texts the boxes show: the step in decimal, the stack by the number-to-text rule.
   StartValues shown() const;

@@ -274,7 +274,8 @@ StateFile::Read StateFile::read(std::string_view text) {
       format.fault("must be \"" + std::string(kFormat) + "\"");
     const Field version = file.member("version");
     if (version.json().is_number_unsigned() && version.json().get<std::uint64_t>() > kStateVersion)
-      version.fault(std::to_string(version.json().get<std::uint64_t>()) + " is newer than this mk61x reads (" + std::to_string(kStateVersion) + ")");
+      version.fault(std::to_string(version.json().get<std::uint64_t>()) + " is newer than this mk61x reads (" +
+                    std::to_string(kStateVersion) + ")");
     version.whole(1, kStateVersion);
     for (const CoreSection& section : kSections)
       if (file.has(section.name)) section.read(file.member(section.name), *content);
@@ -315,8 +316,8 @@ AngleUnit StateFile::angle() const { return kAngleUnits[static_cast<std::size_t>
 
 StartValues StateFile::start_values() const {
   const RunStart& c = content_->carried;
-  return {std::to_string(c.step), number_to_text(c.x), number_to_text(c.y), number_to_text(c.z), number_to_text(c.t),
-          number_to_text(c.bx)};
+  return {std::to_string(c.step), number_to_text(c.x), number_to_text(c.y),
+          number_to_text(c.z),    number_to_text(c.t), number_to_text(c.bx)};
 }
 
 const std::optional<std::vector<std::string>>& StateFile::program_text() const { return content_->program_text; }

@@ -24,8 +24,7 @@ class TimerService {
   virtual ~TimerService() = default;
   // A stopped timer that calls `expired` once each time an armed countdown of `period` runs
   // out. Expiries never interrupt a running handler.
-  virtual std::unique_ptr<OneShotTimer> one_shot(std::chrono::milliseconds period,
-                                                 std::function<void()> expired) = 0;
+  virtual std::unique_ptr<OneShotTimer> one_shot(std::chrono::milliseconds period, std::function<void()> expired) = 0;
 };
 
 }  // namespace mk61x

@@ -15,8 +15,8 @@ std::string utf8_of(std::string_view cp1251_text);
 inline constexpr char kNoFormChar = '\xA4';
 
 struct Cp1251Text {
-  std::string text;       // cp1251 bytes
-  std::size_t unmapped;   // characters the code page cannot hold, each written as kNoFormChar
+  std::string text;      // cp1251 bytes
+  std::size_t unmapped;  // characters the code page cannot hold, each written as kNoFormChar
 };
 // The symbols of the calculator's keys that the code page lacks are spelt as the alias
 // table spells their keys; every other character the code page cannot hold, and every

@@ -22,7 +22,9 @@ std::vector<Warning> lost_character_warnings(std::span<const std::size_t> unmapp
     if (unmapped_by_line[i] == 0) continue;
     const std::string count = std::to_string(unmapped_by_line[i]);
     // Such a file matches no keys, so the text says less than the program text's warning.
-    warnings.push_back({i + 1, warning_kind_info(WarningKind::NoCp1251Form).id, {count},
+    warnings.push_back({i + 1,
+                        warning_kind_info(WarningKind::NoCp1251Form).id,
+                        {count},
                         "characters without a Windows-1251 form: " + count + ", each read as \xAB" +
                             std::string(1, cp1251::kNoFormChar) + "\xBB"});
   }

@@ -7,7 +7,6 @@
 #include "calculator/debugging.h"
 #include "calculator/unicode.h"
 
-
 namespace mk61x::cli {
 namespace {
 
@@ -121,7 +120,8 @@ std::string add_break_if(CliOptions& o, std::string_view value) {
   const std::string_view condition = value.substr(colon + 1);
   std::string text = unicode::cp1251_of(condition).text;
   if (!is_condition(text))
-    return "--break-if: " + quoted(condition) + " is no condition (VALUE OP NUMBER: X, Y or R0-R9, Ra-Re, "
+    return "--break-if: " + quoted(condition) +
+           " is no condition (VALUE OP NUMBER: X, Y or R0-R9, Ra-Re, "
            "R15-R1200; = != ≠ < <= > >=; a number, e.g. X=0, R5>100, Rb<=1E-3)";
   o.break_ifs.push_back({*step, std::move(text)});
   o.break_if_texts.emplace_back(condition);
@@ -171,11 +171,17 @@ constexpr OptionSpec kOptions[] = {
     {"hex", kAll, "", set_flag<&CliOptions::hex>,
      "FILE (for keys the --program file) is a program list (one code or operand per line) instead of program text"},
     {"keys-file", kKeys, "FILE",
-     [](CliOptions& o, std::string_view v) { o.keys_file = std::string(v); return std::string(); },
+     [](CliOptions& o, std::string_view v) {
+       o.keys_file = std::string(v);
+       return std::string();
+     },
      "the key words of FILE instead of TEXT, separated by spaces or line ends (\"-\" reads standard input, and so "
      "does no TEXT when standard input is a pipe or a file)"},
     {"program", kKeys, "FILE",
-     [](CliOptions& o, std::string_view v) { o.program_file = std::string(v); return std::string(); },
+     [](CliOptions& o, std::string_view v) {
+       o.program_file = std::string(v);
+       return std::string();
+     },
      "store the program of FILE first, as run reads it (--hex too), so that the keys run it: В/О С/П runs it from "
      "step 0"},
     {"no-numbers", kList, "", clear_column<&ListingColumns::numbers>, "leave out the step numbers"},
@@ -192,23 +198,27 @@ constexpr OptionSpec kOptions[] = {
      "start step, a non-negative whole number (default 0); above 12000 it behaves as in the window"},
     {"angle", kRun | kKeys, "rad|grad|deg", set_angle, "angle unit (default rad, as the window starts)"},
     {"regs", kRun | kKeys, "FILE",
-     [](CliOptions& o, std::string_view v) { o.regs_file = std::string(v); return std::string(); },
+     [](CliOptions& o, std::string_view v) {
+       o.regs_file = std::string(v);
+       return std::string();
+     },
      "register file: \"name:  value\" lines as the register view shows them, or one value per line "
      "(the register transfer's rule: the text after the first colon counts)"},
     {"input", kRun | kKeys, "V",
-     [](CliOptions& o, std::string_view v) { o.inputs.emplace_back(v); return std::string(); },
+     [](CliOptions& o, std::string_view v) {
+       o.inputs.emplace_back(v);
+       return std::string();
+     },
      "the text of the input field that \"Input\" reads; repeat it to give the field a new text before each "
      "further \"Input\" (the first \"Input\" reads the first value, the second the second, ...); after the "
      "last one the field keeps its text, as the window's field does; with none the field holds \"0\", as the "
      "window's does at start. Never blocks on a terminal unless --interactive is given"},
-    {"interactive", kRun | kKeys, "", set_flag<&CliOptions::interactive>,
-     "\"Input\" prompts on the terminal"},
+    {"interactive", kRun | kKeys, "", set_flag<&CliOptions::interactive>, "\"Input\" prompts on the terminal"},
     {"max-steps", kRun, "N", set_max_steps,
      "exact step budget (default: none, as in the window); a run that reaches it is interrupted like С/П"},
     {"normalised", kRun | kKeys, "", set_flag<&CliOptions::normalised>,
      "print register values normalised (the window with SCI unchecked); default raw, as the window starts"},
-    {"json", kRun | kKeys, "", set_flag<&CliOptions::json>,
-     "print one JSON object instead of text"},
+    {"json", kRun | kKeys, "", set_flag<&CliOptions::json>, "print one JSON object instead of text"},
     {"no-warnings", kAll, "", set_flag<&CliOptions::no_warnings>,
      "print none of the text check's warnings (\"FILE:LINE: warning: TEXT\" lines on standard error; the JSON "
      "object's \"warnings\" list stays empty)"},
@@ -261,7 +271,8 @@ ParseResult keys_options(CliOptions options, bool has_text, UnnamedFile unnamed_
       return failure("TEXT is missing (or --keys-file FILE; \"-\" reads standard input)");
     options.keys_file = "-";
   }
-  const int from_standard_input = (options.keys_file == "-") + (options.program_file == "-") + (options.regs_file == "-");
+  const int from_standard_input =
+      (options.keys_file == "-") + (options.program_file == "-") + (options.regs_file == "-");
   if (from_standard_input > 1)
     return failure("standard input can hold the keys, the --program file or the --regs file, only one of them");
   return {options, {}};
@@ -280,8 +291,8 @@ ParseResult parse_command_line(std::span<const std::string_view> args, UnnamedFi
   if (args[0] == "--help" || args[0] == "-h") return only(Command::Help);
   if (args[0] == "--version") return only(Command::Version);
 
-  const auto command = std::find_if(std::begin(kCommands), std::end(kCommands),
-                                    [&](const CommandName& c) { return c.name == args[0]; });
+  const auto command =
+      std::find_if(std::begin(kCommands), std::end(kCommands), [&](const CommandName& c) { return c.name == args[0]; });
   if (command == std::end(kCommands)) return failure("unknown command " + quoted(args[0]));
 
   CliOptions options;

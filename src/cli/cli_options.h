@@ -93,7 +93,7 @@ struct CommandHelp {
 };
 
 struct OptionHelp {
-  std::string_view name;                   // without the leading "--"
+  std::string_view name;  // without the leading "--"
   // Empty when the option takes no value; "[=FILE]" when the value may follow an "=".
   std::string_view value_name;
   std::vector<std::string_view> commands;  // the commands it serves, in table order

@@ -202,7 +202,8 @@ int run_run_command(const CliOptions& options, CheckedOutput& out) {
   }
   // After the trace, which may go to standard error too.
   if (outcome.error) print_run_error(options.file, *outcome.error);
-  if (options.save_state_file && !save_state(calculator, *options.save_state_file, state ? state->sections : StateSections()))
+  if (options.save_state_file &&
+      !save_state(calculator, *options.save_state_file, state ? state->sections : StateSections()))
     return kExitOutputFailed;
   return exit_code_of(outcome.status);
 }

@@ -148,24 +148,30 @@ std::string build_help_text() {
   add_keys_help(out);
 
   out << '\n';
-  add_paragraph(out, "Ctrl-C during a run interrupts it like С/П: the results so far are printed and the exit status "
-                     "is 3. Further Ctrl-C within a second of the first are ignored until the results are written; "
-                     "one a second or more after it ends the program at once.");
+  add_paragraph(out,
+                "Ctrl-C during a run interrupts it like С/П: the results so far are printed and the exit status "
+                "is 3. Further Ctrl-C within a second of the first are ignored until the results are written; "
+                "one a second or more after it ends the program at once.");
   out << '\n';
-  add_paragraph(out, "A reader of standard output that has gone (the end of a pipe into head) ends the program by "
-                     "SIGPIPE, as it ends other commands, unless SIGPIPE is ignored: then the write fails and the "
-                     "exit status is 4. A file-size limit (ulimit -f) fails the write as a full disk does.");
+  add_paragraph(out,
+                "A reader of standard output that has gone (the end of a pipe into head) ends the program by "
+                "SIGPIPE, as it ends other commands, unless SIGPIPE is ignored: then the write fails and the "
+                "exit status is 4. A file-size limit (ulimit -f) fails the write as a full disk does.");
   out << "\nExit status:\n";
   constexpr std::size_t kCodeColumn = 5;
   add_entry(out, "  0", "the program stopped (always for asm, list, --help and --version)", kCodeColumn);
   add_entry(out, "  1", "the program stopped with an error", kCodeColumn);
-  add_entry(out, "  2", "a usage error, a file that cannot be read or a trace file refused; nothing goes to "
-                        "standard output", kCodeColumn);
+  add_entry(out, "  2",
+            "a usage error, a file that cannot be read or a trace file refused; nothing goes to "
+            "standard output",
+            kCodeColumn);
   add_entry(out, "  3", "interrupted by --max-steps, --break or Ctrl-C, after which the results so far are printed",
             kCodeColumn);
-  add_entry(out, "  4", "the results or the trace could not all be written (a full disk, a file-size limit, a closed "
-                        "standard output or standard error, a reader that has gone while SIGPIPE is ignored); one line "
-                        "on standard error says why where it can be written", kCodeColumn);
+  add_entry(out, "  4",
+            "the results or the trace could not all be written (a full disk, a file-size limit, a closed "
+            "standard output or standard error, a reader that has gone while SIGPIPE is ignored); one line "
+            "on standard error says why where it can be written",
+            kCodeColumn);
   return out.str();
 }
 

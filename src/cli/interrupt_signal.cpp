@@ -19,8 +19,8 @@ timespec g_first_interrupt{};  // written once, before g_interrupted is set
 constexpr long kNanosecondsPerSecond = 1'000'000'000;
 
 bool a_second_or_more_since(const timespec& earlier, const timespec& now) {
-  const long long elapsed = (now.tv_sec - earlier.tv_sec) * static_cast<long long>(kNanosecondsPerSecond) +
-                            (now.tv_nsec - earlier.tv_nsec);
+  const long long elapsed =
+      (now.tv_sec - earlier.tv_sec) * static_cast<long long>(kNanosecondsPerSecond) + (now.tv_nsec - earlier.tv_nsec);
   return elapsed >= kNanosecondsPerSecond;
 }
 

@@ -13,7 +13,6 @@ namespace {
 // has a line of its own after them.
 constexpr std::span<const StartValueRow> kStackRows = std::span(kStartValueRows).subspan(1);
 
-
 // The halt a debugger asked for, when it is to be told.
 const StopReason* told_stop(const RunOutcome& outcome, const StopTelling& stops) {
   return stops.told && outcome.stopped_by ? &*outcome.stopped_by : nullptr;

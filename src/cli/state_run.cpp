@@ -17,7 +17,9 @@ namespace {
 // lines: far below this.
 constexpr std::uintmax_t kLargestStateFile = 256u * 1024 * 1024;
 
-void tell(const std::string& name, const std::string& what) { std::cerr << "mk61x-cli: " << name << ": " << what << '\n'; }
+void tell(const std::string& name, const std::string& what) {
+  std::cerr << "mk61x-cli: " << name << ": " << what << '\n';
+}
 
 std::optional<std::string> read_bytes(const std::string& name) {
   std::error_code error;

@@ -50,7 +50,8 @@ std::string json_escaped(std::string_view text) {
       out += c;
     } else if (u < 0x20) {
       constexpr std::pair<char, char> kShort[] = {{'\b', 'b'}, {'\f', 'f'}, {'\n', 'n'}, {'\r', 'r'}, {'\t', 't'}};
-      const auto shortly = std::find_if(std::begin(kShort), std::end(kShort), [c](const auto& e) { return e.first == c; });
+      const auto shortly =
+          std::find_if(std::begin(kShort), std::end(kShort), [c](const auto& e) { return e.first == c; });
       if (shortly != std::end(kShort)) {
         out += '\\';
         out += shortly->second;

@@ -20,6 +20,7 @@ namespace mk61x {
 
 // What runs at a cell. One operation per code family; the family member (register digit,
 // digit, loop register) is in the row and in the cell.
+// clang-format off
 enum class Op : std::uint8_t {
   // Digit entry, 00-0E.
   Digit, Point, ChangeSign, EnterExponent, ClearX, Enter,
@@ -53,6 +54,7 @@ enum class Op : std::uint8_t {
   StopMark,
   Count
 };
+// clang-format on
 
 // The kind of operand the cell after a code holds.
 enum class Operand : std::uint8_t {
@@ -357,7 +359,9 @@ inline constexpr const std::array<CodeRow, 256>& kCodeTable = code_rows::kRows;
 // A code above FF stops the run like an unassigned code and takes no operand.
 inline constexpr CodeRow kCodeAboveTable{};
 
-constexpr const CodeRow& code_row(unsigned code) { return code < kCodeTable.size() ? kCodeTable[code] : kCodeAboveTable; }
+constexpr const CodeRow& code_row(unsigned code) {
+  return code < kCodeTable.size() ? kCodeTable[code] : kCodeAboveTable;
+}
 
 // The loader's column (the engine element's program loading).
 constexpr bool loads_operand(unsigned code) { return code_row(code).operand.loader; }
@@ -379,10 +383,10 @@ static_assert(kCodeTable[0x13].can_fail && !kCodeTable[0x12].can_fail && kCodeTa
 static_assert(code_row(0x100).op == Op::Unassigned && !loads_operand(0x100));
 
 // Machine limits.
-inline constexpr unsigned kProgramSteps = 12000;   // steps 0..11999 are loaded
-inline constexpr unsigned kStopStep = 12000;       // always holds C/П
-inline constexpr unsigned kRegisters = 1200;       // R0..R1199 are loaded
-inline constexpr unsigned kSpareRegister = 1200;   // reached only by clamped addressing
+inline constexpr unsigned kProgramSteps = 12000;  // steps 0..11999 are loaded
+inline constexpr unsigned kStopStep = 12000;      // always holds C/П
+inline constexpr unsigned kRegisters = 1200;      // R0..R1199 are loaded
+inline constexpr unsigned kSpareRegister = 1200;  // reached only by clamped addressing
 inline constexpr unsigned kReturnCells = 61;
 
 // Program memory: steps 0 to 12000, and cell 12001, which holds a code above FF: a skip

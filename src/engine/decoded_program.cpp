@@ -63,9 +63,16 @@ Cell decode_cell(const std::array<std::uint16_t, kProgramCells>& program, unsign
 void split_spanning(Cell& cell, unsigned at, const std::vector<bool>& marked) {
   const bool next_marked = marked[at + 1];
   switch (cell.op) {
-    case Op::RecallAdd: case Op::RecallSubtract: case Op::RecallMultiply: case Op::RecallDivide:
-    case Op::IndirectRecallAdd: case Op::IndirectRecallSubtract: case Op::IndirectRecallMultiply:
-    case Op::IndirectRecallDivide: case Op::StoreLoop: case Op::IndirectStoreLoop:
+    case Op::RecallAdd:
+    case Op::RecallSubtract:
+    case Op::RecallMultiply:
+    case Op::RecallDivide:
+    case Op::IndirectRecallAdd:
+    case Op::IndirectRecallSubtract:
+    case Op::IndirectRecallMultiply:
+    case Op::IndirectRecallDivide:
+    case Op::StoreLoop:
+    case Op::IndirectStoreLoop:
       if (next_marked) cell.op = cell.single;
       break;
     case Op::StoreLoopRecall:

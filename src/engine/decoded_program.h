@@ -19,8 +19,8 @@
 namespace mk61x {
 
 struct Cell {
-  Op op;                    // what the unwatched loop runs here: a pair, or the code alone
-  Op single;                // the code alone, as a run that goes code by code runs it
+  Op op;      // what the unwatched loop runs here: a pair, or the code alone
+  Op single;  // the code alone, as a run that goes code by code runs it
   // The digit, the register an indirect code addresses by (R0 for the F column), or the
   // loop register.
   std::uint8_t digit = 0;
@@ -28,7 +28,7 @@ struct Cell {
   // The register number or jump target, clamped to the machine; for an indirect code what
   // it adds to its address register before use (-1, 1 or 0, in 16 bits).
   std::uint16_t operand = 0;
-  std::uint16_t target = 0;   // a pair's second code: the jump target of StoreLoop
+  std::uint16_t target = 0;  // a pair's second code: the jump target of StoreLoop
 };
 static_assert(sizeof(Cell) == 8);
 

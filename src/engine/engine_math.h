@@ -19,7 +19,8 @@ inline constexpr long double kLn2 = 0.693147180559945309417232121458176568L;
 
 // A long double is the FPU's 80-bit format stored little-endian, so its significand and its
 // sign and exponent can be read and written in memory by their bits (bits_of below).
-inline constexpr bool kExtendedLayout = std::numeric_limits<long double>::digits == 64 && std::endian::native == std::endian::little;
+inline constexpr bool kExtendedLayout =
+    std::numeric_limits<long double>::digits == 64 && std::endian::native == std::endian::little;
 
 // v truncated toward zero, and the rest with the sign of v.
 [[gnu::always_inline]] inline long double Int(long double v) { return std::trunc(v); }
@@ -55,8 +56,8 @@ inline constexpr bool kExtendedLayout = std::numeric_limits<long double>::digits
 // register takes no trip through the FPU, and neither does the whole number written back.
 // Both give exactly what R(v) above and the conversion of a whole number give.
 struct ValueBits {
-  std::uint64_t significand;   // with the explicit leading bit
-  std::uint16_t sign_exponent; // the sign in the top bit, then the biased binary exponent
+  std::uint64_t significand;    // with the explicit leading bit
+  std::uint16_t sign_exponent;  // the sign in the top bit, then the biased binary exponent
 };
 
 [[gnu::always_inline]] inline ValueBits bits_of(const long double& cell) {
@@ -66,7 +67,9 @@ struct ValueBits {
   return b;
 }
 
-[[gnu::always_inline]] inline bool is_nan(ValueBits b) { return (b.sign_exponent & 0x7FFF) == 0x7FFF && (b.significand << 1) != 0; }
+[[gnu::always_inline]] inline bool is_nan(ValueBits b) {
+  return (b.sign_exponent & 0x7FFF) == 0x7FFF && (b.significand << 1) != 0;
+}
 
 // R(v) of a value by its bits, as R() gives it; `Saturating` false lets a value that rounds
 // to ±2^63 wrap round to -2^63, which no caller that clamps to an address range tells apart.
@@ -88,7 +91,7 @@ template <bool Saturating = true>
     return static_cast<std::int64_t>(negative ? 0 - rounded : rounded);
   }
   if (fraction_bits == 64) return b.significand > kHalf ? (negative ? -1 : 1) : 0;  // 1/2 <= |v| < 1
-  if (fraction_bits > 64) return 0;                                                // |v| < 1/2, 0, denormals
+  if (fraction_bits > 64) return 0;                                                 // |v| < 1/2, 0, denormals
   if (is_nan(b)) return 0;
   return negative ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
 }
@@ -140,7 +143,11 @@ template <bool Saturating = true>
 
 // sin and cos of a radian argument; from 2^63 on the argument has no fraction left and
 // the functions give 0.
-[[gnu::always_inline]] inline long double sine(long double r) { return std::fabs(r) >= 9223372036854775808.0L ? 0 : std::sin(r); }
-[[gnu::always_inline]] inline long double cosine(long double r) { return std::fabs(r) >= 9223372036854775808.0L ? 0 : std::cos(r); }
+[[gnu::always_inline]] inline long double sine(long double r) {
+  return std::fabs(r) >= 9223372036854775808.0L ? 0 : std::sin(r);
+}
+[[gnu::always_inline]] inline long double cosine(long double r) {
+  return std::fabs(r) >= 9223372036854775808.0L ? 0 : std::cos(r);
+}
 
 }  // namespace mk61x::math

@@ -7,27 +7,27 @@
 namespace mk61x {
 
 enum class ErrorCause : std::uint8_t {
-  PointInExponent,         // 0A during exponent entry
-  DivisionByZero,          // 13
-  PowerOfTenTooLarge,      // 15 with X above 300
-  PowerOfETooLarge,        // 16 with X·lg e above 300
-  LgNotPositive,           // 17
-  LnNotPositive,           // 18
-  ArcsinOutOfRange,        // 19
-  ArccosOutOfRange,        // 1A
-  TangentCosineZero,       // 1E
-  SquareRootOfNegative,    // 21
-  ReciprocalOfZero,        // 23
-  PowerBaseNotPositive,    // 24 with X not above 0
-  PowerTooLarge,           // 24 with lg X · Y above 300
-  MinutesOrSecondsOf60,    // 26, 3D, 2A
-  AlwaysErrorCode,         // 27, 28, 29
-  Overflow,                // the check after every code: X beyond ±1E300
-  NotANumber,              // the check after every code: X not a number
-  HighCodeWithLargeX,      // F1-FF with X of 1E300 or more
-  CallAtMemoryEnd,         // 53, A0-AF whose return step would be 12000 or more
-  ReturnStackFull,         // 53, A0-AF with 61 return steps stored
-  CheckOutOfRange,         // F0 "Check"
+  PointInExponent,       // 0A during exponent entry
+  DivisionByZero,        // 13
+  PowerOfTenTooLarge,    // 15 with X above 300
+  PowerOfETooLarge,      // 16 with X·lg e above 300
+  LgNotPositive,         // 17
+  LnNotPositive,         // 18
+  ArcsinOutOfRange,      // 19
+  ArccosOutOfRange,      // 1A
+  TangentCosineZero,     // 1E
+  SquareRootOfNegative,  // 21
+  ReciprocalOfZero,      // 23
+  PowerBaseNotPositive,  // 24 with X not above 0
+  PowerTooLarge,         // 24 with lg X · Y above 300
+  MinutesOrSecondsOf60,  // 26, 3D, 2A
+  AlwaysErrorCode,       // 27, 28, 29
+  Overflow,              // the check after every code: X beyond ±1E300
+  NotANumber,            // the check after every code: X not a number
+  HighCodeWithLargeX,    // F1-FF with X of 1E300 or more
+  CallAtMemoryEnd,       // 53, A0-AF whose return step would be 12000 or more
+  ReturnStackFull,       // 53, A0-AF with 61 return steps stored
+  CheckOutOfRange,       // F0 "Check"
   Count
 };
 

@@ -88,8 +88,18 @@ Continuation THIOrv61::machine_at(std::uint16_t pc, std::span<const std::string>
   const Machine& m = *machine_;
   const std::span<const std::string> texts = loaded(registers, kRegisters);
   const std::span<const std::string> items = loaded(program, kProgramSteps);
-  return Continuation{pc,  m.returns, m.return_pointer, m.entry, m.x, m.y, m.z, m.t, m.bx,
-                      m.reg, {texts.begin(), texts.end()}, {items.begin(), items.end()}};
+  return Continuation{pc,
+                      m.returns,
+                      m.return_pointer,
+                      m.entry,
+                      m.x,
+                      m.y,
+                      m.z,
+                      m.t,
+                      m.bx,
+                      m.reg,
+                      {texts.begin(), texts.end()},
+                      {items.begin(), items.end()}};
 }
 
 void THIOrv61::keep_continuation(std::span<const std::string> program, const std::vector<std::string>& registers) {
@@ -156,8 +166,8 @@ void THIOrv61::write_back_registers(std::vector<std::string>& registers) {
 
   const std::size_t count = registers.size();
   // A list longer than 1200 lines keeps its length; lines 0 to 1200 are rewritten.
-  const std::size_t lines = count > kRegisters ? kSpareRegister + 1
-                                               : std::max<std::size_t>({15, count, register_count_});
+  const std::size_t lines =
+      count > kRegisters ? kSpareRegister + 1 : std::max<std::size_t>({15, count, register_count_});
   if (registers.size() < lines) registers.resize(lines);
   for (std::size_t i = 0; i < lines; ++i) registers[i] = register_text(m.reg[i]);
 }
@@ -220,8 +230,9 @@ RunReport THIOrv61::execute_with_limits() {
     first = go_past = false;
     // The rest of the interval: none when the first code alone filled it, so that the
     // check comes after exactly `check_interval` codes.
-    const std::uint64_t codes =
-        m.stop || m.halt || budget <= done ? 0 : std::min(budget - done, interval - std::min(since_check + done, interval));
+    const std::uint64_t codes = m.stop || m.halt || budget <= done
+                                    ? 0
+                                    : std::min(budget - done, interval - std::min(since_check + done, interval));
     if (codes != 0) done += watched ? execute(m, codes, watch) : execute(m, codes);
     report.steps_executed += done;
     budget -= done;

@@ -146,8 +146,8 @@ class THIOrv61 {
   void set_random_state(std::uint32_t state) { machine_->random_state = state; }
 
  private:
-  void start_run(const RunStart& start, std::span<const std::string> program,
-                 const std::vector<std::string>& registers, MachineIo& io);
+  void start_run(const RunStart& start, std::span<const std::string> program, const std::vector<std::string>& registers,
+                 MachineIo& io);
   void keep_continuation(std::span<const std::string> program, const std::vector<std::string>& registers);
   bool continue_if_unchanged(std::span<const std::string> program, const std::vector<std::string>& registers);
   void load_registers(const std::vector<std::string>& registers);

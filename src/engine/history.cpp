@@ -33,7 +33,7 @@ unsigned indirect_store_target(const Machine& m, const Cell& cell) {
   const auto v = static_cast<std::int64_t>(static_cast<std::uint64_t>(math::R_of_register<false>(address)) +
                                            static_cast<std::uint64_t>(count));
   return v < 0 || v > static_cast<std::int64_t>(kSpareRegister) || std::isnan(address) ? kSpareRegister
-                                                                                          : static_cast<unsigned>(v);
+                                                                                       : static_cast<unsigned>(v);
 }
 
 }  // namespace

@@ -36,15 +36,15 @@ class History {
   using Value = std::array<unsigned char, kValueBytes>;
   struct Record {
     Value x, y, z, t, bx;
-    std::array<Value, 2> old_values;          // of the registers the code may change
+    std::array<Value, 2> old_values;  // of the registers the code may change
     std::array<std::uint16_t, 2> registers{};
     std::uint8_t register_count = 0;
     std::uint16_t pc = 0;
     std::uint8_t return_pointer = 0;
-    std::uint16_t return_cell = 0;            // returns[return_pointer] (the last cell when full)
+    std::uint16_t return_cell = 0;  // returns[return_pointer] (the last cell when full)
     std::uint32_t random_state = 0;
     bool open = false, exponent = false;
-    bool whole_entry = false;                 // a digit-entry code: the fields below are kept
+    bool whole_entry = false;  // a digit-entry code: the fields below are kept
     std::int16_t exponent_digits = 0, exponent_count = 0, base_exponent = 0;
     std::string text;
   };

@@ -3,8 +3,8 @@
 #include <limits>
 #include <optional>
 
-#include "engine/machine.h"
 #include "base/decimal_digits.h"
+#include "engine/machine.h"
 
 namespace mk61x {
 namespace {
@@ -22,8 +22,8 @@ DecimalReading read_decimal(std::string_view s) {
   bool negative = false;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
 
-  DecimalDigits number;   // the well-formed reading
-  DecimalDigits seen;     // every digit so far, as a whole number, for a malformed item
+  DecimalDigits number;  // the well-formed reading
+  DecimalDigits seen;    // every digit so far, as a whole number, for a malformed item
   bool mantissa_digit = false;
   for (; i < s.size() && is_digit(s[i]); ++i) {
     number.push_digit(s[i], false);
@@ -129,7 +129,9 @@ long double read_register_item(std::string_view item) {
   return read_decimal(item).value;
 }
 
-bool register_item_is_number(std::string_view item) { return is_write_back_word(item) || read_decimal(item).well_formed; }
+bool register_item_is_number(std::string_view item) {
+  return is_write_back_word(item) || read_decimal(item).well_formed;
+}
 
 long double read_entry_text(std::string_view text) {
   if (auto fast = read_short_entry(text)) return *fast;

@@ -21,8 +21,8 @@ enum class Angle : std::uint8_t { Radians, Degrees, Grads };
 class MachineIo {
  public:
   virtual ~MachineIo() = default;
-  virtual double input() = 0;            // "Input" pulls a value
-  virtual void output(double x) = 0;     // "Output" hands X over and the run goes on
+  virtual double input() = 0;         // "Input" pulls a value
+  virtual void output(double x) = 0;  // "Output" hands X over and the run goes on
 };
 
 // Larger magnitudes in X stop the run with an error (the overflow check after every code).
@@ -44,12 +44,12 @@ inline constexpr std::uint16_t kNoOperationCode = 0x54;
 inline constexpr std::size_t kValueBytes = std::numeric_limits<long double>::digits == 64 ? 10 : sizeof(long double);
 
 struct EntryState {
-  bool open = true;            // the next digit continues the number in X
-  bool exponent = false;       // digits go to the exponent
-  std::string text;            // mantissa digits and points as typed
-  int exponent_digits = 0;     // value of the exponent digits typed (at most 3 digits)
-  int exponent_count = 0;      // how many exponent digits were typed (saturates)
-  int base_exponent = 0;       // exponent of X when exponent digits began
+  bool open = true;         // the next digit continues the number in X
+  bool exponent = false;    // digits go to the exponent
+  std::string text;         // mantissa digits and points as typed
+  int exponent_digits = 0;  // value of the exponent digits typed (at most 3 digits)
+  int exponent_count = 0;   // how many exponent digits were typed (saturates)
+  int base_exponent = 0;    // exponent of X when exponent digits began
 };
 
 struct Machine {
@@ -65,7 +65,7 @@ struct Machine {
   std::uint8_t return_pointer = 0;
 
   long double x = 0, y = 0, z = 0, t = 0, bx = 0;
-  std::uint16_t pc = 0;   // the step to execute next
+  std::uint16_t pc = 0;  // the step to execute next
   Angle angle = Angle::Radians;
   EntryState entry;
   bool stop = false;
@@ -76,9 +76,9 @@ struct Machine {
   MachineIo* io = nullptr;
 
   // How the run ended, for its report; kept apart from the fields the loop reads every code.
-  bool at_breakpoint = false;  // the halt is before a stop mark, at m.pc
+  bool at_breakpoint = false;          // the halt is before a stop mark, at m.pc
   std::int16_t changed_register = -1;  // the halt is after a code that changed this watched register
-  ErrorPlace error_place;      // valid while `error` is set: the first cause, its step and code
+  ErrorPlace error_place;              // valid while `error` is set: the first cause, its step and code
 };
 
 }  // namespace mk61x

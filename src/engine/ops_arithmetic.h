@@ -30,11 +30,17 @@ template <typename Op, typename State>
 [[gnu::always_inline]] inline long double over(long double y, long double x) { return y / x; }
 
 template <typename State>
-[[gnu::always_inline]] inline Flow add(State& c) { return binary(c, plus); }
+[[gnu::always_inline]] inline Flow add(State& c) {
+  return binary(c, plus);
+}
 template <typename State>
-[[gnu::always_inline]] inline Flow subtract(State& c) { return binary(c, minus); }
+[[gnu::always_inline]] inline Flow subtract(State& c) {
+  return binary(c, minus);
+}
 template <typename State>
-[[gnu::always_inline]] inline Flow multiply(State& c) { return binary(c, times); }
+[[gnu::always_inline]] inline Flow multiply(State& c) {
+  return binary(c, times);
+}
 
 // 13: division by zero stops the run with X, Y and Bx as they were.
 template <typename State>

@@ -31,8 +31,9 @@ template <bool Checked, typename State>
   // R(v) of ±2^63 and beyond wraps round here, and lands out of range all the same.
   const auto v = static_cast<std::int64_t>(static_cast<std::uint64_t>(math::R_of_register<false>(cell)) +
                                            static_cast<std::uint64_t>(a.count));
-  const std::uint64_t address =
-      v < 0 || v > static_cast<std::int64_t>(limit) || (Checked && std::isnan(cell)) ? limit : static_cast<std::uint64_t>(v);
+  const std::uint64_t address = v < 0 || v > static_cast<std::int64_t>(limit) || (Checked && std::isnan(cell))
+                                    ? limit
+                                    : static_cast<std::uint64_t>(v);
   math::set_whole(cell, address);
   return static_cast<unsigned>(address);
 }

@@ -121,11 +121,17 @@ template <typename Op, typename State>
 }
 
 template <typename State>
-[[gnu::always_inline]] inline Flow bit_or(State& c) { return bitwise(c, [](std::int64_t x, std::int64_t y) { return x | y; }); }
+[[gnu::always_inline]] inline Flow bit_or(State& c) {
+  return bitwise(c, [](std::int64_t x, std::int64_t y) { return x | y; });
+}
 template <typename State>
-[[gnu::always_inline]] inline Flow bit_and(State& c) { return bitwise(c, [](std::int64_t x, std::int64_t y) { return x & y; }); }
+[[gnu::always_inline]] inline Flow bit_and(State& c) {
+  return bitwise(c, [](std::int64_t x, std::int64_t y) { return x & y; });
+}
 template <typename State>
-[[gnu::always_inline]] inline Flow bit_xor(State& c) { return bitwise(c, [](std::int64_t x, std::int64_t y) { return x ^ y; }); }
+[[gnu::always_inline]] inline Flow bit_xor(State& c) {
+  return bitwise(c, [](std::int64_t x, std::int64_t y) { return x ^ y; });
+}
 
 // 3A KИНВ: all 64 bits of R(X) inverted; Y is not used.
 template <typename State>

@@ -28,7 +28,8 @@ template <typename State>
 template <bool Checked, Op Arithmetic, auto Of, typename State>
 [[gnu::always_inline]] inline Flow recalled_and(State& c, long double value) {
   constexpr bool kMayFail = can_fail(Arithmetic);
-  if ((Checked && !in_range(value)) || (kMayFail && value == 0)) [[unlikely]] return recall_value<Checked>(c, value);
+  if ((Checked && !in_range(value)) || (kMayFail && value == 0)) [[unlikely]]
+    return recall_value<Checked>(c, value);
   c.close_entry();
   second_code(c);
   const long double result = Of(c.x, value);

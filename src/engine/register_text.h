@@ -9,7 +9,7 @@ namespace mk61x {
 // A finite value as 15 significant digits d.dddddddddddddd and a decimal exponent, rounded
 // half up from the value's first 18 significant digits. Zero gives 0.00000000000000E+0000.
 struct Scientific {
-  bool negative;      // also for -0
+  bool negative;  // also for -0
   char digits[15];
   int exponent;
 };

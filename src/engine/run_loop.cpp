@@ -9,6 +9,7 @@
 #include <cpuid.h>
 #endif
 
+#include "engine/history.h"
 #include "engine/ops_arithmetic.h"
 #include "engine/ops_control.h"
 #include "engine/ops_entry.h"
@@ -16,7 +17,6 @@
 #include "engine/ops_functions.h"
 #include "engine/ops_indirect.h"
 #include "engine/ops_k.h"
-#include "engine/history.h"
 #include "engine/ops_pairs.h"
 #include "engine/run_state.h"
 

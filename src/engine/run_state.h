@@ -25,7 +25,6 @@ enum class Flow : bool { Next, End };
 // Within ±1E300; not a number is not.
 [[gnu::always_inline]] inline bool in_range(long double x) { return std::fabs(x) <= kLimit; }
 
-
 template <bool InMachine>
 struct RunState {
   // The stack registers and Bx: copies, or the machine's own.
@@ -93,7 +92,8 @@ struct RunState {
   // The overflow check after a code: X beyond ±1E300, or not a number, is clamped and
   // stops the run.
   [[gnu::always_inline]] Flow check_x() {
-    if (in_range(x)) [[likely]] return Flow::Next;
+    if (in_range(x)) [[likely]]
+      return Flow::Next;
     fail(std::isnan(x) ? ErrorCause::NotANumber : ErrorCause::Overflow);
     x = x < -kLimit ? -kLimit : kLimit;  // NaN compares false and becomes +1E300
     return Flow::End;
@@ -113,7 +113,7 @@ struct RunState {
   unsigned pc;
   unsigned at;
   std::uint64_t left;  // how many more codes this stretch of the loop may start
-  bool open;         // the entry flags
+  bool open;           // the entry flags
   bool exponent;
 };
 

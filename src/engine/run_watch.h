@@ -60,9 +60,9 @@ enum class HaltKind : std::uint8_t { Break, Condition, Watch, RunTo, Return };
 
 struct HaltReason {
   HaltKind kind;
-  std::uint16_t step;                      // the step of the next code
-  std::optional<unsigned> watched;         // Watch: the register that changed
-  std::optional<std::size_t> condition;    // Condition: its index
+  std::uint16_t step;                    // the step of the next code
+  std::optional<unsigned> watched;       // Watch: the register that changed
+  std::optional<std::size_t> condition;  // Condition: its index
 };
 
 // What a run halts for and how it is watched is settled when it starts; the listener must

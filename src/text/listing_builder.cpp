@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/code_table.h"
 #include "base/string_rules.h"
+#include "engine/code_table.h"
 
 namespace mk61x {
 namespace {

@@ -34,8 +34,7 @@ class ListingBuilder {
 
   // Lists the steps from item 0 until an item is missing, appending every line to the first
   // target and then to the second. The targets are never cleared here.
-  void build(const ListObject& steps, const ListingOptions& options, const LineSink& first,
-             const LineSink& second);
+  void build(const ListObject& steps, const ListingOptions& options, const LineSink& first, const LineSink& second);
 
   // Ends the listing in progress after the step being listed; callable from on_progress.
   void stop() { stop_requested_ = true; }

@@ -50,8 +50,9 @@ QWidget* make_progress_bar(QWidget* parent) {
   auto* bar = new QProgressBar(parent);
   bar->setTextVisible(false);
   // Thinner than any style's frame: a plain strip of the selection colour.
-  bar->setStyleSheet(QStringLiteral("QProgressBar { border: none; background: transparent; }"
-                                    "QProgressBar::chunk { background: palette(highlight); }"));
+  bar->setStyleSheet(
+      QStringLiteral("QProgressBar { border: none; background: transparent; }"
+                     "QProgressBar::chunk { background: palette(highlight); }"));
   bar->hide();
   return bar;
 }

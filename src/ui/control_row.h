@@ -51,20 +51,20 @@ template <auto Member>
 inline constexpr ControlBinding bound_to{&bind_member<Member>, true};
 
 struct ControlRow {
-  const char* name;            // object name; the role, e.g. "RunButton"
+  const char* name;  // object name; the role, e.g. "RunButton"
   ControlKind kind;
   ControlBinding member = {};  // none for captions and the group box
   const char* text = "";       // UTF-8
   QRect place;                 // in the client area of the parent
   FontSpec font = {};
-  int tab = 0;                 // place in the keyboard tab order; 0 takes no focus
+  int tab = 0;  // place in the keyboard tab order; 0 takes no focus
   const char* tool_tip = "";
-  const char* parent = "";     // the name of the group box holding the control; empty for the window
-  bool centred = false;        // labels: text centred in the box
-  bool keeps_box = false;      // labels: a text too wide for the box is drawn smaller, not wider
-  bool checked = false;        // check boxes and radio buttons
-  QRgb background = 0;         // labels: a background colour of their own; 0 for none
-  bool flat_border = false;    // text boxes: a flat single-line border, not the sunken 3-D one
+  const char* parent = "";       // the name of the group box holding the control; empty for the window
+  bool centred = false;          // labels: text centred in the box
+  bool keeps_box = false;        // labels: a text too wide for the box is drawn smaller, not wider
+  bool checked = false;          // check boxes and radio buttons
+  QRgb background = 0;           // labels: a background colour of their own; 0 for none
+  bool flat_border = false;      // text boxes: a flat single-line border, not the sunken 3-D one
   bool live_during_run = false;  // stays enabled while a run goes on
 };
 

@@ -12,7 +12,7 @@ namespace {
 
 struct CoreText {
   std::string_view key;  // the identifier, or the words of the system
-  const char* source;  // the English text, which the translation replaces
+  const char* source;    // the English text, which the translation replaces
 };
 
 constexpr char kContext[] = "core_texts";
@@ -25,8 +25,9 @@ constexpr std::array kTexts = {
     CoreText{"cannot be read", QT_TRANSLATE_NOOP("core_texts", "cannot be read")},
     CoreText{"is larger than 16 MB", QT_TRANSLATE_NOOP("core_texts", "is larger than 16 MB")},
     CoreText{"has more than 200000 lines: more than a program text or a register file of this calculator can use",
-             QT_TRANSLATE_NOOP("core_texts", "has more than 200000 lines: more than a program text or a register "
-                                             "file of this calculator can use")},
+             QT_TRANSLATE_NOOP("core_texts",
+                               "has more than 200000 lines: more than a program text or a register "
+                               "file of this calculator can use")},
     // The window reads regular files only (ui/regular_file.h).
     CoreText{"is a named pipe, not a file", QT_TRANSLATE_NOOP("core_texts", "is a named pipe (FIFO), not a file")},
     CoreText{"is a device, not a file", QT_TRANSLATE_NOOP("core_texts", "is a device, not a file")},
@@ -66,29 +67,35 @@ constexpr std::array kWarningTexts = {
              QT_TRANSLATE_NOOP("core_texts", "the step «%1» is not a number: the jump goes to step %2")},
     CoreText{"step_beyond_memory",
              QT_TRANSLATE_NOOP("core_texts", "step %1 is beyond the program memory: the jump goes to step %2")},
-    CoreText{"step_taken_for_label",
-             QT_TRANSLATE_NOOP("core_texts", "step %1 is taken for the label «%2» on line %3: the jump goes to step %4")},
+    CoreText{
+        "step_taken_for_label",
+        QT_TRANSLATE_NOOP("core_texts", "step %1 is taken for the label «%2» on line %3: the jump goes to step %4")},
     CoreText{"missing_operand", QT_TRANSLATE_NOOP("core_texts", "%1 takes an operand, but none is written after it")},
     CoreText{"register_not_a_number",
              QT_TRANSLATE_NOOP("core_texts", "the register «%1» is not a number: it reads as register R%2")},
     CoreText{"register_beyond_memory",
              QT_TRANSLATE_NOOP("core_texts", "register R%1 is beyond the registers: it reads as register R%2")},
-    CoreText{"duplicate_label", QT_TRANSLATE_NOOP("core_texts", "the label «%1» is defined again (first on line %2): "
-                                                                "jumps to it go to this line")},
+    CoreText{"duplicate_label", QT_TRANSLATE_NOOP("core_texts",
+                                                  "the label «%1» is defined again (first on line %2): "
+                                                  "jumps to it go to this line")},
     CoreText{"part_of_text", QT_TRANSLATE_NOOP("core_texts", "«%1» is read as %2 from its part «%3»")},
     CoreText{"no_key_hexadecimal",
              QT_TRANSLATE_NOOP("core_texts", "«%1» matches no key: read as the hexadecimal code %2")},
     CoreText{"no_key_zero", QT_TRANSLATE_NOOP("core_texts", "«%1» matches no key: read as code 00")},
-    CoreText{"mixed_letters", QT_TRANSLATE_NOOP("core_texts", "«%1» mixes Latin and Cyrillic letters: read as %2, "
-                                                              "but «%3» would be %4")},
+    CoreText{"mixed_letters", QT_TRANSLATE_NOOP("core_texts",
+                                                "«%1» mixes Latin and Cyrillic letters: read as %2, "
+                                                "but «%3» would be %4")},
     CoreText{"space_in_number",
              QT_TRANSLATE_NOOP("core_texts", "the number «%1» has a space inside: the space is keyed as 0, giving %2")},
-    CoreText{"no_cp1251_form", QT_TRANSLATE_NOOP("core_texts", "characters without a Windows-1251 form: %1, each "
-                                                               "read as «¤», which matches no key")},
-    CoreText{"nul_byte", QT_TRANSLATE_NOOP("core_texts", "a NUL byte at offset %1 ends the text: the %2 bytes from "
-                                                         "it to the end of the file are not read")},
-    CoreText{"register_name_mismatch", QT_TRANSLATE_NOOP("core_texts", "the line is named «%1», but it is the line of "
-                                                                        "register %2: its value goes into R%3")},
+    CoreText{"no_cp1251_form", QT_TRANSLATE_NOOP("core_texts",
+                                                 "characters without a Windows-1251 form: %1, each "
+                                                 "read as «¤», which matches no key")},
+    CoreText{"nul_byte", QT_TRANSLATE_NOOP("core_texts",
+                                           "a NUL byte at offset %1 ends the text: the %2 bytes from "
+                                           "it to the end of the file are not read")},
+    CoreText{"register_name_mismatch", QT_TRANSLATE_NOOP("core_texts",
+                                                         "the line is named «%1», but it is the line of "
+                                                         "register %2: its value goes into R%3")},
     CoreText{"register_value_not_number",
              QT_TRANSLATE_NOOP("core_texts", "the value «%1» is not a number: R%2 reads it as %3")},
     CoreText{"more_warnings", QT_TRANSLATE_NOOP("core_texts", "%1 more warnings on later lines are not told")},

@@ -95,7 +95,8 @@ void Debugger::step_back() {
   }
   view_.show_run_end(*back);
   const std::size_t kept = history_size(calculator_);
-  window_->set_status(step_back_text(back->step, source_line_of_step(calculator_, static_cast<unsigned>(back->step)), kept));
+  window_->set_status(
+      step_back_text(back->step, source_line_of_step(calculator_, static_cast<unsigned>(back->step)), kept));
   window_->show_history_count(kept);
 }
 

@@ -25,11 +25,13 @@ DebuggerWindow::DebuggerWindow(TapeFeed& feed, QWidget* parent)
   status_line_->setMinimumHeight(36);
   history_check_->setObjectName(QStringLiteral("HistoryCheck"));
   history_check_->setChecked(true);
-  history_check_->setToolTip(tr("Keeps the last 100 000 executed codes (at most 16 MB) so that Shift+F10 can take "
-                                "them back one by one"));
+  history_check_->setToolTip(
+      tr("Keeps the last 100 000 executed codes (at most 16 MB) so that Shift+F10 can take "
+         "them back one by one"));
   tape_check_->setObjectName(QStringLiteral("TapeCheck"));
-  tape_check_->setToolTip(tr("Prints every executed step on the tape below while it is on; past 10 000 lines the "
-                             "tape keeps the newest"));
+  tape_check_->setToolTip(
+      tr("Prints every executed step on the tape below while it is on; past 10 000 lines the "
+         "tape keeps the newest"));
   auto* keys = new QLabel(tr("F5 continue · F9 breakpoint · F10 step over · F11 step into · Shift+F11 step out · "
                              "Ctrl+F10 run to the selected line · Shift+F10 step back"),
                           this);

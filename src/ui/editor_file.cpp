@@ -41,8 +41,9 @@ QString loaded_message(const QString& file_name, const FileLines& text) {
                 .arg(shown_name(file_name));
   }
   if (text.nul) {
-    told << editor_file::tr("%1: a NUL byte at offset %2 (line %3) ends the text: the %4 bytes from it to the end of the "
-                            "file were not loaded.")
+    told << editor_file::tr(
+                "%1: a NUL byte at offset %2 (line %3) ends the text: the %4 bytes from it to the end of the "
+                "file were not loaded.")
                 .arg(shown_name(file_name))
                 .arg(text.nul->offset)
                 .arg(text.nul->line)
@@ -114,7 +115,7 @@ QString save_editor_to(const QPlainTextEdit& editor, const QString& file_name, b
   if (written.end != FileWrite::End::Written) return write_failure_message(file_name, written);
   if (unmapped == 0) return {};
   return editor_file::tr("%1: %n character(s) that Windows-1251 cannot hold were saved as \"\u00A4\".", nullptr,
-               static_cast<int>(unmapped))
+                         static_cast<int>(unmapped))
       .arg(shown_name(file_name));
 }
 

@@ -53,7 +53,9 @@ void EditorMarks::show(const std::vector<Warning>& warnings) {
   error_.reset();
   count_ = static_cast<int>(warnings.size());
   put_on();
-  const QString counted = count_ == 0 ? QString() : editor_marks::tr("Warnings: %n (the lines are underlined in the editor)", nullptr, count_);
+  const QString counted =
+      count_ == 0 ? QString()
+                  : editor_marks::tr("Warnings: %n (the lines are underlined in the editor)", nullptr, count_);
   for (QWidget* widget : count_shown_on_) widget->setToolTip(counted);
 }
 

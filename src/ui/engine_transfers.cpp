@@ -148,8 +148,6 @@ void EngineTransfers::store_ended() {
   for (std::function<void()>& then : std::exchange(after_stores_, {})) then();
 }
 
-
-
 void EngineTransfers::clear_registers() {
   calculator_.clear_registers();
   emit view_.error_blinker_stop_requested();

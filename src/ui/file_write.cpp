@@ -102,15 +102,17 @@ QString write_failure_message(const QString& file_name, const FileWrite& write) 
         return file_write::tr("%1: %2.\n\nThe text was not saved; no file was made.").arg(name, reason);
       return file_write::tr("%1: %2.\n\nThe text was not saved; the file is as it was.").arg(name, reason);
     case FileWrite::End::PutBack:
-      return file_write::tr("%1: %2.\n\nThe folder takes no new file, so the file was written in place. The writing "
-                            "failed, and the file's old content has been put back: the file is as it was. The text "
-                            "was not saved.")
+      return file_write::tr(
+                 "%1: %2.\n\nThe folder takes no new file, so the file was written in place. The writing "
+                 "failed, and the file's old content has been put back: the file is as it was. The text "
+                 "was not saved.")
           .arg(name, reason);
     case FileWrite::End::Damaged:
-      return file_write::tr("%1: %2.\n\nThe folder takes no new file, so the file was written in place. The writing "
-                            "failed, and putting the file's old content back failed too (%3). The file is damaged.\n\n"
-                            "The text is still in the editor: save it under another name in a folder you can write "
-                            "to, such as %4.")
+      return file_write::tr(
+                 "%1: %2.\n\nThe folder takes no new file, so the file was written in place. The writing "
+                 "failed, and putting the file's old content back failed too (%3). The file is damaged.\n\n"
+                 "The text is still in the editor: save it under another name in a folder you can write "
+                 "to, such as %4.")
           .arg(name, reason, system_reason(write.put_back_failure), writable_folder());
   }
   return {};

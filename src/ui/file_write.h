@@ -19,8 +19,8 @@ struct FileWrite {
     Damaged,     // written in place, failed, and the old bytes could not all be put back
   };
   End end = End::Written;
-  QString reason;            // why the writing failed, in the system's words
-  QString put_back_failure;  // why the old bytes could not be put back
+  QString reason;              // why the writing failed, in the system's words
+  QString put_back_failure;    // why the old bytes could not be put back
   bool file_was_there = true;  // a file of that name stood there before the write
 };
 

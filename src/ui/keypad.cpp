@@ -1,12 +1,12 @@
 #include "ui/keypad.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+#include <algorithm>
 
 #include "calculator/value_texts.h"
 #include "ui/calculator_view.h"

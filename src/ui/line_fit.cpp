@@ -30,8 +30,7 @@ void LineFit::changed(int position, int removed, int added) {
 void LineFit::measure(int from, int to) {
   const QFontMetricsF metrics(laid_out_);
   QTextDocument* document = box_.document();
-  for (QTextBlock block = document->findBlock(from); block.isValid() && block.position() <= to;
-       block = block.next()) {
+  for (QTextBlock block = document->findBlock(from); block.isValid() && block.position() <= to; block = block.next()) {
     const qreal advance = metrics.horizontalAdvance(block.text());
     if (advance > widest_advance_) {
       widest_advance_ = advance;

@@ -138,8 +138,9 @@ void ListingMarks::show_line(int step) {
   if (error) tips << error_cause_;
   const auto condition = conditions_.find(static_cast<unsigned>(step));
   if (condition != conditions_.end()) {
-    tips << listing_marks::tr("Breakpoint with the condition %1: a run stops before this step while it holds (F9 "
-                              "removes it)")
+    tips << listing_marks::tr(
+                "Breakpoint with the condition %1: a run stops before this step while it holds (F9 "
+                "removes it)")
                 .arg(condition->second);
   } else if (breakpoint) {
     tips << listing_marks::tr("Breakpoint: a run stops before this step (F9 removes it)");

@@ -61,7 +61,7 @@ class ListingMarks : public QObject {
   void show_line(int step);
 
   QListWidget& listing_;
-  std::set<unsigned> breakpoints_;  // steps
+  std::set<unsigned> breakpoints_;          // steps
   std::map<unsigned, QString> conditions_;  // step -> condition
   std::map<unsigned, int> watches_;
   std::optional<int> error_step_;

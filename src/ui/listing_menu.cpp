@@ -44,10 +44,12 @@ QMenu* ListingMenu::menu_for(int row) {
   menu->addAction(tr("Watch a register..."), [this, row] { ask_watch(row); })
       ->setObjectName(QStringLiteral("WatchAction"));
   menu->addSeparator();
-  menu->addAction(tr("Run to this line\tCtrl+F10"), [this, row] {
-        listing_.setCurrentRow(row);
-        debugger_.run_to_selected_line();
-      })->setObjectName(QStringLiteral("RunToAction"));
+  menu->addAction(tr("Run to this line\tCtrl+F10"),
+                  [this, row] {
+                    listing_.setCurrentRow(row);
+                    debugger_.run_to_selected_line();
+                  })
+      ->setObjectName(QStringLiteral("RunToAction"));
   menu->addAction(tr("Debugger window"), [this] { debugger_.debugger_window().show_beside(*listing_.window()); })
       ->setObjectName(QStringLiteral("DebuggerWindowAction"));
   return menu;
@@ -72,8 +74,9 @@ void ListingMenu::ask_condition(int row) {
 
 void ListingMenu::ask_watch(int row) {
   const std::optional<QString> answer =
-      ask_text(tr("Watch"), tr("A run stops right after a code that changes this register (R0-R9, Ra-Re, "
-                               "R15-R1200); a register watched already is watched no longer"),
+      ask_text(tr("Watch"),
+               tr("A run stops right after a code that changes this register (R0-R9, Ra-Re, "
+                  "R15-R1200); a register watched already is watched no longer"),
                QStringLiteral("R0"));
   if (!answer) return;
   const std::optional<unsigned> reg = register_number_of(to_cp1251(answer->trimmed()));

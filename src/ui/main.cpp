@@ -11,7 +11,8 @@ int main(int argc, char* argv[]) {
   // program's name that --help shows.
   {
     const QCoreApplication terminal(argc, argv);
-    const mk61x::ui::WindowCommandLine command_line = mk61x::ui::read_window_command_line(QCoreApplication::arguments());
+    const mk61x::ui::WindowCommandLine command_line =
+        mk61x::ui::read_window_command_line(QCoreApplication::arguments());
     if (const std::optional<int> answered =
             mk61x::ui::answer_on_the_terminal(command_line, mk61x::ui::display_available()))
       return *answered;

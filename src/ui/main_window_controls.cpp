@@ -34,6 +34,7 @@ constexpr FontSpec k22BannerRed{.size = 22, .bold = true, .italic = true, .under
 
 constexpr QRgb kClockBackground = qRgb(166, 202, 240);
 
+// clang-format off
 constexpr std::array kControls = {
     ControlRow{.name = "HintLabel", .kind = K::Label, .member = bound_to<&C::hint_label>,
                 .text = "Введите данные в регистры и нажмите С/П или \"Enter\"",
@@ -115,12 +116,12 @@ constexpr std::array kControls = {
     ControlRow{.name = "KeypadButton", .kind = K::Button, .member = bound_to<&C::keypad_button>, .place = {8, 8, 38, 28},
                 .tab = 30, .live_during_run = true},
 };
+// clang-format on
 
 // Every member of MainWindowControls has exactly one row: as many rows bind a member as the
 // struct has members, and no member takes a second control (checked when binding).
-constexpr auto kBoundRows = std::count_if(kControls.begin(), kControls.end(), [](const ControlRow& row) {
-  return row.member.binds;
-});
+constexpr auto kBoundRows =
+    std::count_if(kControls.begin(), kControls.end(), [](const ControlRow& row) { return row.member.binds; });
 static_assert(kBoundRows * sizeof(QWidget*) == sizeof(MainWindowControls),
               "every member of MainWindowControls needs its row in the control table");
 
@@ -147,7 +148,8 @@ BuiltControls build_main_window_controls(QWidget& window) {
     made.emplace_back(row.name, control);
     if (row.member.binds && !row.member.bind(built.members, control))
       table_fault(row, "a member that does not fit, or is bound twice, for the control");
-    if (row.kind != ControlKind::Label && !*row.parent && !row.live_during_run) built.idle_during_run.push_back(control);
+    if (row.kind != ControlKind::Label && !*row.parent && !row.live_during_run)
+      built.idle_during_run.push_back(control);
     built.tab_stops.emplace_back(row.tab, control);
   }
   return built;

@@ -27,9 +27,10 @@ bool PartlyReadFiles::may_save_over(const QString& file_name, const Asker& ask) 
 }
 
 QString save_over_cut_file_question(const QString& file_name, const NulByte& nul) {
-  return partly_read_files::tr("%1 was read only up to byte %2: a NUL byte there ends its text, and the %3 bytes from "
-                               "it to the end of the file were never loaded.\n\nSaving writes the editor's text over "
-                               "the whole file, and those %3 bytes will be lost. Save all the same?")
+  return partly_read_files::tr(
+             "%1 was read only up to byte %2: a NUL byte there ends its text, and the %3 bytes from "
+             "it to the end of the file were never loaded.\n\nSaving writes the editor's text over "
+             "the whole file, and those %3 bytes will be lost. Save all the same?")
       .arg(QDir::toNativeSeparators(file_name))
       .arg(nul.offset)
       .arg(nul.bytes_not_read);

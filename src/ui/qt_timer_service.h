@@ -7,8 +7,7 @@ namespace mk61x::ui {
 
 class QtTimerService final : public TimerService {
  public:
-  std::unique_ptr<OneShotTimer> one_shot(std::chrono::milliseconds period,
-                                         std::function<void()> expired) override;
+  std::unique_ptr<OneShotTimer> one_shot(std::chrono::milliseconds period, std::function<void()> expired) override;
 };
 
 }  // namespace mk61x::ui

@@ -1,9 +1,9 @@
 #include "ui/regular_file.h"
 
-#include <QFile>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QFile>
 
 #include <algorithm>
 #include <cerrno>

@@ -4,8 +4,8 @@
 // a device may never end; so the file is opened without waiting, asked what it is, and read
 // only when it is a regular file. The check and the reading go through the one descriptor,
 // so nothing can be swapped in between.
-#include <QString>
 #include <sys/types.h>
+#include <QString>
 
 #include "calculator/file_lines.h"
 
@@ -21,7 +21,7 @@ struct FileIdentity {
 };
 
 struct RegularFileRead {
-  FileRead result;  // error: an identifier core_text() words, as the core's reader gives
+  FileRead result;        // error: an identifier core_text() words, as the core's reader gives
   FileIdentity identity;  // set when the file was read
 };
 

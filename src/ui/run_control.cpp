@@ -54,7 +54,8 @@ RunControl::RunControl(Calculator& calculator, MainWindow& window, CalculatorVie
   // "Input" reads the field as it is at that moment, also while the run goes on.
   THIOrvEdit* input = c.input_box;
   worker_.set_input_text(to_cp1251(input->text()));
-  connect(input, &QLineEdit::textChanged, this, [this](const QString& text) { worker_.set_input_text(to_cp1251(text)); });
+  connect(input, &QLineEdit::textChanged, this,
+          [this](const QString& text) { worker_.set_input_text(to_cp1251(text)); });
 
   // A close during a run waits for the halt.
   window.installEventFilter(this);
@@ -74,7 +75,7 @@ RunRequest RunControl::run_request() const {
   const StackPanel& stack = *c.stack_panel;
   using Register = StackPanel::Register;
   RunRequest request;
-  request.start = {to_cp1251(c.step_box->text()), to_cp1251(stack.text(Register::X)),
+  request.start = {to_cp1251(c.step_box->text()),      to_cp1251(stack.text(Register::X)),
                    to_cp1251(stack.text(Register::Y)), to_cp1251(stack.text(Register::Z)),
                    to_cp1251(stack.text(Register::T)), to_cp1251(stack.text(Register::Bx))};
   request.angle = angle_unit_.value_or(AngleUnit::Radians);

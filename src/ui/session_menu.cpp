@@ -54,7 +54,8 @@ void SessionMenu::load_session() {
   if (!name) return;
   const QString failure = keeper_.load_from(*name);
   if (!failure.isEmpty())
-    reporter_(tr("%1: %2.\n\nNothing was loaded; the window is as it was.").arg(QDir::toNativeSeparators(*name), failure));
+    reporter_(
+        tr("%1: %2.\n\nNothing was loaded; the window is as it was.").arg(QDir::toNativeSeparators(*name), failure));
 }
 
 }  // namespace mk61x::ui

@@ -44,8 +44,8 @@ QString stop_text(const RunOutcome& outcome, DebugAction action, std::optional<s
   const QString where = QString::number(outcome.step) + line_part(line_of_step);
   if (outcome.error) {
     const RunError& e = *outcome.error;
-    return stop_texts::tr("Error: %1 at step %2").arg(cause_text(e.cause_id, e.cause_text),
-                                                       QString::number(e.step) + line_part(e.line));
+    return stop_texts::tr("Error: %1 at step %2")
+        .arg(cause_text(e.cause_id, e.cause_text), QString::number(e.step) + line_part(e.line));
   }
   if (outcome.status == RunStatus::Stop) return stop_texts::tr("The program stopped; next step %1").arg(where);
   if (outcome.stopped_by) return halt_text(*outcome.stopped_by, conditions);

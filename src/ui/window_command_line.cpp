@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-
 namespace mk61x::ui {
 namespace {
 
@@ -37,10 +36,10 @@ WindowCommandLine read_window_command_line(const QStringList& arguments) {
     return command_line;
   }
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral(
-      "Write, store and run programs for the MK-61 programmable calculator in a window;\n"
-      "mk61x-cli runs them from a terminal, without a display.\n"
-      "\"mk61x /i\" shows the program's name and version in a message box."));
+  parser.setApplicationDescription(
+      QStringLiteral("Write, store and run programs for the MK-61 programmable calculator in a window;\n"
+                     "mk61x-cli runs them from a terminal, without a display.\n"
+                     "\"mk61x /i\" shows the program's name and version in a message box."));
   for (const WindowOption& row : kWindowOptions) parser.addOption(option_of(row));
   parser.addPositionalArgument(QStringLiteral("FILE"),
                                QStringLiteral("a program file to load into the program editor, as "

@@ -22,8 +22,9 @@ struct WindowOption {
 inline constexpr WindowOption kWindowOptions[] = {
     {"help", "print this help and exit", "h"},
     {"version", "print the version and the licence and exit"},
-    {"fresh", "start as at a first start: the last session is not restored but kept as a backup beside it "
-              "(session.json.bak), and a new session begins"},
+    {"fresh",
+     "start as at a first start: the last session is not restored but kept as a backup beside it "
+     "(session.json.bak), and a new session begins"},
     {"keypad", "open the calculator's keypad beside the window"},
 };
 

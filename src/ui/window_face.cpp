@@ -7,13 +7,13 @@
 #include "ui/clock.h"
 #include "ui/debugger.h"
 #include "ui/debugger_keys.h"
-#include "ui/listing_marks.h"
-#include "ui/listing_menu.h"
 #include "ui/engine_transfers.h"
 #include "ui/error_blinker.h"
 #include "ui/file_buttons.h"
 #include "ui/keypad.h"
 #include "ui/listing_clipboard.h"
+#include "ui/listing_marks.h"
+#include "ui/listing_menu.h"
 #include "ui/main_window.h"
 #include "ui/run_control.h"
 #include "ui/run_gate.h"
@@ -47,12 +47,12 @@ WindowFace::WindowFace(Calculator& calculator)
   });
   QPlainTextEdit* program_editor = window_->controls().program_editor;
   QPlainTextEdit* register_editor = window_->controls().register_editor;
-  QObject::connect(file_buttons_, &FileButtons::editor_loaded, title_, [this, program_editor, register_editor](
-                                                                          QPlainTextEdit* editor, const QString& name) {
-    if (editor == program_editor) title_->set_file(name);
-    // A register file loaded is text the calculator does not hold yet: the next run takes it.
-    if (editor == register_editor) transfers_->set_registers_edited();
-  });
+  QObject::connect(file_buttons_, &FileButtons::editor_loaded, title_,
+                   [this, program_editor, register_editor](QPlainTextEdit* editor, const QString& name) {
+                     if (editor == program_editor) title_->set_file(name);
+                     // A register file loaded is text the calculator does not hold yet: the next run takes it.
+                     if (editor == register_editor) transfers_->set_registers_edited();
+                   });
   QObject::connect(file_buttons_, &FileButtons::editor_saved, title_,
                    [this, program_editor](QPlainTextEdit* editor, const QString& name) {
                      if (editor == program_editor) title_->set_file(name);

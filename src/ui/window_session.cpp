@@ -49,8 +49,8 @@ QString editor_text(const QPlainTextEdit& editor) {
 void fill_text(QPlainTextEdit& editor, const QString& text, std::function<void()> then) {
   auto lines = std::make_shared<const QStringList>(text.split(u'\n'));
   PacedEditor& paced = PacedEditor::of(editor);
-  paced.fill(static_cast<std::size_t>(lines->size()), [lines](std::size_t i) { return (*lines)[qsizetype(i)]; },
-             false);
+  paced.fill(
+      static_cast<std::size_t>(lines->size()), [lines](std::size_t i) { return (*lines)[qsizetype(i)]; }, false);
   paced.when_idle(std::move(then));
 }
 
@@ -65,7 +65,8 @@ class Reader {
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(found->second), &error);
     value_ = document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
-    if (error.error != QJsonParseError::NoError) fault_ = QString::fromUtf8(section) + QStringLiteral(": ") + error.errorString();
+    if (error.error != QJsonParseError::NoError)
+      fault_ = QString::fromUtf8(section) + QStringLiteral(": ") + error.errorString();
   }
 
   bool present() const { return present_; }
@@ -154,8 +155,8 @@ struct BoxMember {
   const char* name;
   Register box;
 };
-constexpr std::array<BoxMember, 5> kStackMembers = {{
-    {"x", Register::X}, {"y", Register::Y}, {"z", Register::Z}, {"t", Register::T}, {"bx", Register::Bx}}};
+constexpr std::array<BoxMember, 5> kStackMembers = {
+    {{"x", Register::X}, {"y", Register::Y}, {"z", Register::Z}, {"t", Register::T}, {"bx", Register::Bx}}};
 struct CheckMember {
   const char* name;
   QCheckBox* MainWindowControls::*check;
@@ -177,7 +178,9 @@ QJsonObject machine_of(const StateFile& state) {
 
 QJsonValue capture_controls(WindowFace& face, const StateFile& state) {
   const MainWindowControls& c = face.window().controls();
-  QJsonObject controls{{"step", c.step_box->text()}, {"input", c.input_box->text()}, {"output", c.output_label->text()},
+  QJsonObject controls{{"step", c.step_box->text()},
+                       {"input", c.input_box->text()},
+                       {"output", c.output_label->text()},
                        {"machine", machine_of(state)}};
   for (const BoxMember& member : kStackMembers) controls[member.name] = c.stack_panel->text(member.box);
   const AngleUnit angle = c.degrees_radio->isChecked() ? AngleUnit::Degrees
@@ -312,7 +315,8 @@ void restore_from_the_calculator(WindowFace& face, const StateFile& state, const
   if (!sections.contains("program_editor") && state.program_text()) {
     auto lines = std::make_shared<const std::vector<std::string>>(*state.program_text());
     PacedEditor::of(*c.program_editor)
-        .fill(lines->size(), [lines](std::size_t i) { return to_qstring((*lines)[i]); }, false);
+        .fill(
+            lines->size(), [lines](std::size_t i) { return to_qstring((*lines)[i]); }, false);
   }
   const Reader controls(sections, "controls");
   const bool ran_on = controls.present() && controls.value()["machine"].toObject() != machine_of(state);

@@ -6,10 +6,10 @@
 #include <map>
 #include <random>
 
-#include "reference_lookup.h"
 #include "base/resources.h"
-#include "test_support.h"
 #include "base/string_rules.h"
+#include "reference_lookup.h"
+#include "test_support.h"
 
 namespace mk61x {
 namespace {
@@ -78,14 +78,19 @@ std::string expand(std::string_view utf8_pattern, int n) {
 
 TEST(AliasTableText, RegisterRowsFollowTheirFamilyPatterns) {
   const std::vector<Family> families = {
-      {3, 0x70, {"Kx#0{r}", "Kx<>0{r}", "Kx><0{r}", "K<>0{r}", "K><0{r}", "~K~x#0{r'}", "~K~x<>0{r'}",
-                 "~K~x><0{r'}", "~K<>0{r'}", "~K><0{r'}"}, {}},
+      {3,
+       0x70,
+       {"Kx#0{r}", "Kx<>0{r}", "Kx><0{r}", "K<>0{r}", "K><0{r}", "~K~x#0{r'}", "~K~x<>0{r'}", "~K~x><0{r'}",
+        "~K<>0{r'}", "~K><0{r'}"},
+       {}},
       {18, 0x80, {"KБП{r}", "~KБП{r}"}, {"KБП{r'}", "~KБП{r'}"}},
       {33, 0x90, {"Kx>0{r}", "K>0{r}", "~K~x>0{r'}", "~K>0{r'}"}, {}},
       {48, 0xA0, {"KПП{r}", "~KПП{r}"}, {"KПП{r'}", "~KПП{r'}"}},
       {63, 0xB0, {"Kx-П{r}", "Kx->П{r}", "KxП{r}", "KП{r}", "~KП{r}", "~K~x-П{r'}", "~K~x->П{r'}"}, {"~KП{r'}"}},
       {78, 0xC0, {"Kx<0{r}", "K<0{r}", "~K~x<0{r'}", "~K<0{r'}"}, {}},
-      {93, 0xD0, {"KП-x{r}", "KПx{r}", "KП->x{r}", "KИП{r}", "~KИП{r}", "~KП-~x{r'}", "~KП->~x{r'}"},
+      {93,
+       0xD0,
+       {"KП-x{r}", "KПx{r}", "KП->x{r}", "KИП{r}", "~KИП{r}", "~KП-~x{r'}", "~KП->~x{r'}"},
        {"KИП{r'}", "~KИП{r'}"}},
       {108, 0xE0, {"Kx=0{r}", "K=0{r}", "~K~x=0{r'}", "~K=0{r'}"}, {}},
       {163, 0x60, {"П-x{r}", "П->x{r}", "ИП{r}", "П-~x{r'}", "П->~x{r'}"}, {"ИП{r'}"}},
@@ -134,48 +139,59 @@ TEST_P(BuiltinLookup, FindsTheFirstMatchingRow) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(KeyLabels, BuiltinLookup, ::testing::Values(
-    LookupCase{"БП", "51"}, LookupCase{"ВП", "0C"}, LookupCase{"ИП0", "60"}, LookupCase{"П0", "40"},
-    LookupCase{"КИП0", "D0"}, LookupCase{"КБП0", "80"}, LookupCase{"x-Пa", "4A"}, LookupCase{"K/", "29"},
-    LookupCase{"?", "1F"}, LookupCase{"Bx2", "1F"}, LookupCase{"Bx", "0F"}, LookupCase{"/-/", "0B"},
-    LookupCase{"С/П", "50"}, LookupCase{"В/О", "52"}, LookupCase{"K|x|", "31"}, LookupCase{"\\x\\", "2F"}));
+INSTANTIATE_TEST_SUITE_P(KeyLabels, BuiltinLookup,
+                         ::testing::Values(LookupCase{"БП", "51"}, LookupCase{"ВП", "0C"}, LookupCase{"ИП0", "60"},
+                                           LookupCase{"П0", "40"}, LookupCase{"КИП0", "D0"}, LookupCase{"КБП0", "80"},
+                                           LookupCase{"x-Пa", "4A"}, LookupCase{"K/", "29"}, LookupCase{"?", "1F"},
+                                           LookupCase{"Bx2", "1F"}, LookupCase{"Bx", "0F"}, LookupCase{"/-/", "0B"},
+                                           LookupCase{"С/П", "50"}, LookupCase{"В/О", "52"}, LookupCase{"K|x|", "31"},
+                                           LookupCase{"\\x\\", "2F"}));
 
 // One row of every register family, with a letter symbol.
-INSTANTIATE_TEST_SUITE_P(RegisterFamilies, BuiltinLookup, ::testing::Values(
-    LookupCase{"Kx<>0c", "7C"}, LookupCase{"К><0д", "7D"}, LookupCase{"КБПв", "8B"}, LookupCase{"Kx#05", "75"},
-    LookupCase{"KППe", "AE"}, LookupCase{"Кх->Пс", "BC"}, LookupCase{"Kx<0b", "CB"}, LookupCase{"КП->хд", "DD"},
-    LookupCase{"K=0a", "EA"}, LookupCase{"П->xe", "6E"}, LookupCase{"х->Пв", "4B"}, LookupCase{"Кх>05", "95"},
-    LookupCase{"К>05", "95"}, LookupCase{"ИПа", "6A"}));
+INSTANTIATE_TEST_SUITE_P(RegisterFamilies, BuiltinLookup,
+                         ::testing::Values(LookupCase{"Kx<>0c", "7C"}, LookupCase{"К><0д", "7D"},
+                                           LookupCase{"КБПв", "8B"}, LookupCase{"Kx#05", "75"},
+                                           LookupCase{"KППe", "AE"}, LookupCase{"Кх->Пс", "BC"},
+                                           LookupCase{"Kx<0b", "CB"}, LookupCase{"КП->хд", "DD"},
+                                           LookupCase{"K=0a", "EA"}, LookupCase{"П->xe", "6E"},
+                                           LookupCase{"х->Пв", "4B"}, LookupCase{"Кх>05", "95"},
+                                           LookupCase{"К>05", "95"}, LookupCase{"ИПа", "6A"}));
 
-INSTANTIATE_TEST_SUITE_P(Words, BuiltinLookup, ::testing::Values(
-    LookupCase{"goto", "51"}, LookupCase{"переход", "51"}, LookupCase{"output", "5F"}, LookupCase{"input", "3C"},
-    LookupCase{"check", "F0"}, LookupCase{"return", "52"}, LookupCase{"clear", "0D"}, LookupCase{"round", "3F"},
-    LookupCase{"number", "2F"}, LookupCase{"arcsin", "19"}, LookupCase{"sin", "1C"}, LookupCase{"корень", "21"},
-    LookupCase{"квадрат", "22"}, LookupCase{"очистить", "0D"}, LookupCase{"продолжить", "54"},
-    LookupCase{"цикл2", "58"}, LookupCase{"округлить", "3F"}, LookupCase{"pi", "20"}));
+INSTANTIATE_TEST_SUITE_P(
+    Words, BuiltinLookup,
+    ::testing::Values(LookupCase{"goto", "51"}, LookupCase{"переход", "51"}, LookupCase{"output", "5F"},
+                      LookupCase{"input", "3C"}, LookupCase{"check", "F0"}, LookupCase{"return", "52"},
+                      LookupCase{"clear", "0D"}, LookupCase{"round", "3F"}, LookupCase{"number", "2F"},
+                      LookupCase{"arcsin", "19"}, LookupCase{"sin", "1C"}, LookupCase{"корень", "21"},
+                      LookupCase{"квадрат", "22"}, LookupCase{"очистить", "0D"}, LookupCase{"продолжить", "54"},
+                      LookupCase{"цикл2", "58"}, LookupCase{"округлить", "3F"}, LookupCase{"pi", "20"}));
 
 // The case rule folds Latin and Cyrillic letter case, and nothing else.
-INSTANTIATE_TEST_SUITE_P(LetterCase, BuiltinLookup, ::testing::Values(
-    LookupCase{"бп", "51"}, LookupCase{"Бп", "51"}, LookupCase{"GOTO", "51"}, LookupCase{"вп", "0C"},
-    LookupCase{"fX^2", "22"}, LookupCase{"кОрЕнЬ", "21"}, LookupCase{"ип0", "60"}, LookupCase{"kx#0E", "7E"}));
+INSTANTIATE_TEST_SUITE_P(LetterCase, BuiltinLookup,
+                         ::testing::Values(LookupCase{"бп", "51"}, LookupCase{"Бп", "51"}, LookupCase{"GOTO", "51"},
+                                           LookupCase{"вп", "0C"}, LookupCase{"fX^2", "22"}, LookupCase{"кОрЕнЬ", "21"},
+                                           LookupCase{"ип0", "60"}, LookupCase{"kx#0E", "7E"}));
 
 // Look-alike letters are different characters: the table lists the mixes it accepts, and
 // any other mix falls to whatever later row still matches.
-INSTANTIATE_TEST_SUITE_P(LookAlikes, BuiltinLookup, ::testing::Values(
-    LookupCase{"Cx", "0D"}, LookupCase{"Cх", "0D"}, LookupCase{"Сx", "0D"}, LookupCase{"Сх", "0D"},
-    LookupCase{"Вx2", "1F"}, LookupCase{"B/O", "52"}, LookupCase{"FO", "25"}, LookupCase{"Fо", "25"},
-    LookupCase{"bП", "0C"}, LookupCase{"Ко'>", "26"}, LookupCase{"x", "12"}, LookupCase{"х", nullptr},
-    LookupCase{"Кx", "12"}, LookupCase{"пи", "4F"}));
+INSTANTIATE_TEST_SUITE_P(LookAlikes, BuiltinLookup,
+                         ::testing::Values(LookupCase{"Cx", "0D"}, LookupCase{"Cх", "0D"}, LookupCase{"Сx", "0D"},
+                                           LookupCase{"Сх", "0D"}, LookupCase{"Вx2", "1F"}, LookupCase{"B/O", "52"},
+                                           LookupCase{"FO", "25"}, LookupCase{"Fо", "25"}, LookupCase{"bП", "0C"},
+                                           LookupCase{"Ко'>", "26"}, LookupCase{"x", "12"}, LookupCase{"х", nullptr},
+                                           LookupCase{"Кx", "12"}, LookupCase{"пи", "4F"}));
 
 // Lines holding aliases of two operations: the stored order decides, not the place in the line.
-INSTANTIATE_TEST_SUITE_P(StoredOrder, BuiltinLookup, ::testing::Values(
-    LookupCase{"ПП БП", "51"}, LookupCase{"sin arcsin", "19"}, LookupCase{"1/x", "23"}, LookupCase{"/", "13"},
-    LookupCase{"x^2 и x", "22"}, LookupCase{"Kx<05 <", "C5"}, LookupCase{"12: С/П", "50"},
-    LookupCase{"loop: x-П0", "40"}));
+INSTANTIATE_TEST_SUITE_P(StoredOrder, BuiltinLookup,
+                         ::testing::Values(LookupCase{"ПП БП", "51"}, LookupCase{"sin arcsin", "19"},
+                                           LookupCase{"1/x", "23"}, LookupCase{"/", "13"}, LookupCase{"x^2 и x", "22"},
+                                           LookupCase{"Kx<05 <", "C5"}, LookupCase{"12: С/П", "50"},
+                                           LookupCase{"loop: x-П0", "40"}));
 
-INSTANTIATE_TEST_SUITE_P(NotFound, BuiltinLookup, ::testing::Values(
-    LookupCase{"5", nullptr}, LookupCase{"12", nullptr}, LookupCase{"0E", nullptr}, LookupCase{"", nullptr},
-    LookupCase{"abc", nullptr}, LookupCase{"   ", nullptr}));
+INSTANTIATE_TEST_SUITE_P(NotFound, BuiltinLookup,
+                         ::testing::Values(LookupCase{"5", nullptr}, LookupCase{"12", nullptr},
+                                           LookupCase{"0E", nullptr}, LookupCase{"", nullptr},
+                                           LookupCase{"abc", nullptr}, LookupCase{"   ", nullptr}));
 
 // ---- The automaton against the plain row-by-row search ----
 
@@ -214,8 +230,8 @@ std::string lower(std::string text) {
 }
 
 TEST_F(LookupAgainstReference, AliasesInsideOtherText) {
-  const std::vector<std::string> wrappers[] = {
-      {"", ""}, {"12: ", ""}, {"  ", "  "}, {"loop:", " ; note"}, {"zz", "qq"}, {cp("ё"), cp("Ъ")}, {"\t", "\r"}};
+  const std::vector<std::string> wrappers[] = {{"", ""},     {"12: ", ""},       {"  ", "  "}, {"loop:", " ; note"},
+                                               {"zz", "qq"}, {cp("ё"), cp("Ъ")}, {"\t", "\r"}};
   for (const std::string& alias : all_aliases())
     for (const auto& wrap : wrappers) {
       expect_same(wrap[0] + alias + wrap[1]);
@@ -303,12 +319,14 @@ TEST(AliasTableParsing, ReadsRowsAsStored) {
 // What a text was read by: the row Lookup found, the first of its aliases inside the text
 // (at its place in the text), and whether the text is that row's alias itself.
 TEST(AliasTableMatch, TellsWhichAliasWasFoundAndWhere) {
+  // clang-format off
   struct Case { const char* text; const char* key; const char* alias; std::size_t at; bool whole; };
   const Case cases[] = {
       {"В/О", "52", "В/О", 0, true},     {"вот", "52", "ВО", 0, false},     {"x - П0", "40", "П0", 4, false},
       {"ИП0", "60", "ИП0", 0, true},     {"  БП ", "51", "БП", 2, false},   {"goto", "51", "GOTO", 0, true},
       {"C/П", "50", "C/П", 0, true},     {"ПП БП", "51", "БП", 3, false},
   };
+  // clang-format on
   const AliasTable& table = AliasTable::builtin();
   for (const Case& c : cases) {
     const auto match = table.match(cp(c.text));

@@ -8,8 +8,8 @@
 namespace mk61x {
 namespace {
 
-using testing::Assembled;
 using testing::assemble_at_once;
+using testing::Assembled;
 using testing::cp;
 using testing::cp_lines;
 using testing::ProgramCase;
@@ -30,19 +30,24 @@ TEST_P(OneLine, GivesItsCode) {
   EXPECT_EQ(result.program, std::vector<std::string>{GetParam().code});
 }
 
-INSTANTIATE_TEST_SUITE_P(Labels, OneLine, ::testing::Values(
-    LineCase{"12: С/П", "50"}, LineCase{"  loop:  x-П0 ", "40"}, LineCase{"12:", "00"}, LineCase{"K:", "00"},
-    LineCase{"a:b: Cx", "0D"}));  // only the first ":" ends the label; "b: Cx" is looked up
+INSTANTIATE_TEST_SUITE_P(Labels, OneLine,
+                         ::testing::Values(LineCase{"12: С/П", "50"}, LineCase{"  loop:  x-П0 ", "40"},
+                                           LineCase{"12:", "00"}, LineCase{"K:", "00"},
+                                           LineCase{"a:b: Cx",
+                                                    "0D"}));  // only the first ":" ends the label; "b: Cx" is looked up
 
 // The division key ":" written alone is never a label.
-INSTANTIATE_TEST_SUITE_P(Colons, OneLine, ::testing::Values(
-    LineCase{":", "13"}, LineCase{"  :", "13"}, LineCase{":x", "23"}, LineCase{"K/", "29"}));
+INSTANTIATE_TEST_SUITE_P(Colons, OneLine,
+                         ::testing::Values(LineCase{":", "13"}, LineCase{"  :", "13"}, LineCase{":x", "23"},
+                                           LineCase{"K/", "29"}));
 
 // No alias: the leading hexadecimal digits are the code.
-INSTANTIATE_TEST_SUITE_P(HexadecimalFallback, OneLine, ::testing::Values(
-    LineCase{"5", "05"}, LineCase{"12", "12"}, LineCase{"0012", "12"}, LineCase{"0E", "0E"}, LineCase{"abc", "ABC"},
-    LineCase{"a5", "A5"}, LineCase{"1f2g", "1F2"}, LineCase{"123456789", "23456789"},
-    LineCase{"FFFFFFFFF", "FFFFFFFF"}, LineCase{"zz", "00"}, LineCase{"7: 3", "03"}));
+INSTANTIATE_TEST_SUITE_P(HexadecimalFallback, OneLine,
+                         ::testing::Values(LineCase{"5", "05"}, LineCase{"12", "12"}, LineCase{"0012", "12"},
+                                           LineCase{"0E", "0E"}, LineCase{"abc", "ABC"}, LineCase{"a5", "A5"},
+                                           LineCase{"1f2g", "1F2"}, LineCase{"123456789", "23456789"},
+                                           LineCase{"FFFFFFFFF", "FFFFFFFF"}, LineCase{"zz", "00"},
+                                           LineCase{"7: 3", "03"}));
 
 TEST(AssemblerLines, StrayBytesStillGiveACodeEach) {
   const Assembled result = assemble_at_once({"\x01\x02", "\xFF\xFE", "\x80\x98", "#$%", " \t "});

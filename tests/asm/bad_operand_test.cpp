@@ -43,26 +43,27 @@ TEST_P(BadOperand, AssemblesAndLoadsAsTheRulesSay) {
   EXPECT_EQ(engine.machine().program[program.size() - 1], GetParam().operand_cell);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadOperand, ::testing::Values(
-    // The hexadecimal fallback keeps the digits, and the engine reads them as decimal:
-    // steps past 12000 go to step 12000 when the program runs, registers past 1200 to R1200.
-    Case{"FiveDigitJump", {"БП", "12345"}, {"51", "12345"}, 12345},
-    Case{"FiveDigitJumpModulo65536", {"БП", "99999"}, {"51", "99999"}, 99999 % 65536},
-    Case{"NineDigitsKeepTheirLastEight", {"БП", "123456789"}, {"51", "23456789"}, 23456789 % 65536},
-    Case{"FiveDigitRegister", {"x-П", "12345"}, {"4F", "12345"}, 12345},
-    // A sign is an operation: "-" subtracts (11), "+" adds (10).
-    Case{"NegativeJump", {"БП", "-5"}, {"51", "11"}, 11},
-    Case{"PositiveSignJump", {"БП", "+5"}, {"51", "10"}, 10},
-    Case{"NegativeRegister", {"x-П", "-3"}, {"4F", "11"}, 11},
-    Case{"NegativeLabelNameResolves", {"-5: Cx", "БП", "-5"}, {"0D", "51", "00"}, 0},
-    // No hexadecimal prefix reaches the engine: "$" is no digit and "x" multiplies (12).
-    Case{"DollarPrefix", {"БП", "$10"}, {"51", "00"}, 0},
-    Case{"DollarWithNonHexDigits", {"БП", "$1G"}, {"51", "00"}, 0},
-    Case{"TrailingNonHexDigit", {"БП", "1G"}, {"51", "01"}, 1},
-    Case{"ZeroXPrefix", {"БП", "0x10"}, {"51", "12"}, 12},
-    // A register letter written as an operand is looked up; its code is no decimal number,
-    // which the engine loads as 84.
-    Case{"RegisterLetterAsOperand", {"x-П", "e"}, {"4F", "0E"}, 84}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadOperand,
+    ::testing::Values(
+        // The hexadecimal fallback keeps the digits, and the engine reads them as decimal:
+        // steps past 12000 go to step 12000 when the program runs, registers past 1200 to R1200.
+        Case{"FiveDigitJump", {"БП", "12345"}, {"51", "12345"}, 12345},
+        Case{"FiveDigitJumpModulo65536", {"БП", "99999"}, {"51", "99999"}, 99999 % 65536},
+        Case{"NineDigitsKeepTheirLastEight", {"БП", "123456789"}, {"51", "23456789"}, 23456789 % 65536},
+        Case{"FiveDigitRegister", {"x-П", "12345"}, {"4F", "12345"}, 12345},
+        // A sign is an operation: "-" subtracts (11), "+" adds (10).
+        Case{"NegativeJump", {"БП", "-5"}, {"51", "11"}, 11}, Case{"PositiveSignJump", {"БП", "+5"}, {"51", "10"}, 10},
+        Case{"NegativeRegister", {"x-П", "-3"}, {"4F", "11"}, 11},
+        Case{"NegativeLabelNameResolves", {"-5: Cx", "БП", "-5"}, {"0D", "51", "00"}, 0},
+        // No hexadecimal prefix reaches the engine: "$" is no digit and "x" multiplies (12).
+        Case{"DollarPrefix", {"БП", "$10"}, {"51", "00"}, 0},
+        Case{"DollarWithNonHexDigits", {"БП", "$1G"}, {"51", "00"}, 0},
+        Case{"TrailingNonHexDigit", {"БП", "1G"}, {"51", "01"}, 1},
+        Case{"ZeroXPrefix", {"БП", "0x10"}, {"51", "12"}, 12},
+        // A register letter written as an operand is looked up; its code is no decimal number,
+        // which the engine loads as 84.
+        Case{"RegisterLetterAsOperand", {"x-П", "e"}, {"4F", "0E"}, 84}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -45,8 +45,8 @@ std::string said(const std::vector<TextWarning>& warnings) {
 std::vector<std::string> listing(const std::vector<std::string>& program, ListingOptions options) {
   std::vector<std::string> lines;
   ListingBuilder builder;
-  builder.build(StringList(program), options, [&](const std::string& line) { lines.push_back(line); },
-                [](const std::string&) {});
+  builder.build(
+      StringList(program), options, [&](const std::string& line) { lines.push_back(line); }, [](const std::string&) {});
   return lines;
 }
 

@@ -44,16 +44,16 @@ TEST_P(SteppingLoop, FiresItsValuesThenStops) {
   EXPECT_EQ(recorder.log, GetParam().log);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SteppingLoop, ::testing::Values(
-    LoopCase{0, -1, 1, 0, "s0 "},                    // nothing to walk
-    LoopCase{0, 2, 1, 3, "e0 e1 e2 s2 "},
-    LoopCase{0, 2, 1, 5, "e0 e1 e2 s2 s2 s2 "},      // every doNext past the end stops again
-    LoopCase{0, 0, 1, 1, "e0 s0 "},
-    LoopCase{3, 7, 2, 3, "e3 e5 e7 s7 "},
-    LoopCase{3, 8, 2, 3, "e3 e5 e7 s7 "},            // the last value short of the end
-    LoopCase{5, 1, -2, 3, "e5 e3 e1 s1 "},
-    LoopCase{1, 5, -1, 1, "s0 s0 "},                 // wrong direction: stops at once, at 0
-    LoopCase{4, 9, 0, 1, "s0 s0 "}));                // no step: stops, the value stays 0
+INSTANTIATE_TEST_SUITE_P(Cases, SteppingLoop,
+                         ::testing::Values(LoopCase{0, -1, 1, 0, "s0 "},  // nothing to walk
+                                           LoopCase{0, 2, 1, 3, "e0 e1 e2 s2 "},
+                                           LoopCase{0, 2, 1, 5,
+                                                    "e0 e1 e2 s2 s2 s2 "},  // every doNext past the end stops again
+                                           LoopCase{0, 0, 1, 1, "e0 s0 "}, LoopCase{3, 7, 2, 3, "e3 e5 e7 s7 "},
+                                           LoopCase{3, 8, 2, 3, "e3 e5 e7 s7 "},  // the last value short of the end
+                                           LoopCase{5, 1, -2, 3, "e5 e3 e1 s1 "},
+                                           LoopCase{1, 5, -1, 1, "s0 s0 "},   // wrong direction: stops at once, at 0
+                                           LoopCase{4, 9, 0, 1, "s0 s0 "}));  // no step: stops, the value stays 0
 
 TEST(SteppingLoopElement, PositionIsTheValueLastReached) {
   THIOrvFOR loop;

@@ -8,15 +8,15 @@
 
 #include "assembler_test_support.h"
 #include "base/cp1251.h"
+#include "base/string_rules.h"
 #include "text/listing_builder.h"
 #include "text/text_preprocessor.h"
-#include "base/string_rules.h"
 
 namespace mk61x {
 namespace {
 
-using testing::Assembled;
 using testing::assemble_at_once;
+using testing::Assembled;
 
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -69,8 +69,9 @@ TEST_P(ProgramFixture, ListsBackToItsMnemonics) {
   const Assembled result = assemble_at_once(prepare(kExamples + name() + ".61"));
   std::vector<std::string> mnemonics;
   ListingBuilder listing;
-  listing.build(StringList(result.program), ListingOptions{.numbers = false, .mnemonics = true, .codes = false},
-                [&](const std::string& line) { mnemonics.emplace_back(trim(line)); }, [](const std::string&) {});
+  listing.build(
+      StringList(result.program), ListingOptions{.numbers = false, .mnemonics = true, .codes = false},
+      [&](const std::string& line) { mnemonics.emplace_back(trim(line)); }, [](const std::string&) {});
   EXPECT_EQ(mnemonics, file_lines(read_file(kFixtures + name() + ".listing")));
 }
 

@@ -23,8 +23,7 @@ ReferenceLookup::ReferenceLookup(std::string_view stored_text) {
     if (equals != std::string::npos) {
       std::string rest(trim(std::string_view(row).substr(equals + 1)));
       std::size_t start = 0;
-      for (std::size_t semicolon; (semicolon = rest.find(';', start)) != std::string::npos;
-           start = semicolon + 1)
+      for (std::size_t semicolon; (semicolon = rest.find(';', start)) != std::string::npos; start = semicolon + 1)
         parsed.aliases.emplace_back(trim(std::string_view(rest).substr(start, semicolon - start)));
       parsed.aliases.emplace_back(trim(std::string_view(rest).substr(start)));
     }

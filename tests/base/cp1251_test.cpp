@@ -14,11 +14,13 @@ TEST(Cp1251, EveryByteRoundTripsThroughUtf8) {
 }
 
 TEST(Cp1251, KnownLetters) {
+  // clang-format off
   struct Case { const char* utf8; const char* bytes; };
   const Case cases[] = {
       {"ИП", "\xC8\xCF"}, {"ё", "\xB8"}, {"Ё", "\xA8"}, {"я", "\xFF"}, {"А", "\xC0"},
       {"№", "\xB9"},     {"€", "\x88"}, {"C/П", "C/\xCF"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(from_utf8(c.utf8).text, c.bytes) << c.utf8;
     EXPECT_EQ(to_utf8(c.bytes), c.utf8) << c.utf8;
@@ -37,6 +39,7 @@ TEST(Cp1251, CharactersOutsideTheCodePageAreCountedAndMarked) {
 // The key symbols are spelt, not counted; where one symbol stands for two spellings, the
 // letters before it decide, in either alphabet and letter case.
 TEST(Cp1251, KeySymbolsTakeTheSpellingOfTheirKey) {
+  // clang-format off
   struct Case { const char* utf8; const char* bytes; };
   const Case cases[] = {
       {"В↑", "\xC2|"},        {"B↑", "B|"},             {"↑", "\xC2|"},       {"П→x", "\xCF->x"},
@@ -45,6 +48,7 @@ TEST(Cp1251, KeySymbolsTakeTheSpellingOfTheirKey) {
       {"x²", "x^2"},         {"F10ˣ", "F10^x"},        {"xʸ", "x^y"},        {"F√", "Fsqr"},
       {"Fπ", "Fpi"},         {"↔", "<->"},             {"÷", "/"},           {"×", "*"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const Encoded e = from_utf8(c.utf8);
     EXPECT_EQ(e.text, c.bytes) << c.utf8;
@@ -53,12 +57,12 @@ TEST(Cp1251, KeySymbolsTakeTheSpellingOfTheirKey) {
 }
 
 TEST(Cp1251, Utf8Detection) {
-  EXPECT_TRUE(looks_like_utf8("\xD0\x98\xD0\x9F"));   // "ИП" in UTF-8
-  EXPECT_FALSE(looks_like_utf8("\xC8\xCF"));          // "ИП" in cp1251
-  EXPECT_FALSE(looks_like_utf8("plain ascii"));       // nothing multi-byte: cp1251 it stays
-  EXPECT_FALSE(looks_like_utf8("\xC0\x80"));          // overlong NUL
-  EXPECT_FALSE(looks_like_utf8("\xED\xA0\x80"));      // surrogate
-  EXPECT_FALSE(looks_like_utf8("\xD0"));              // cut short
+  EXPECT_TRUE(looks_like_utf8("\xD0\x98\xD0\x9F"));  // "ИП" in UTF-8
+  EXPECT_FALSE(looks_like_utf8("\xC8\xCF"));         // "ИП" in cp1251
+  EXPECT_FALSE(looks_like_utf8("plain ascii"));      // nothing multi-byte: cp1251 it stays
+  EXPECT_FALSE(looks_like_utf8("\xC0\x80"));         // overlong NUL
+  EXPECT_FALSE(looks_like_utf8("\xED\xA0\x80"));     // surrogate
+  EXPECT_FALSE(looks_like_utf8("\xD0"));             // cut short
   EXPECT_FALSE(looks_like_utf8(""));
 }
 

@@ -11,6 +11,7 @@ namespace {
 
 TEST(TextToNumber, Table) {
   constexpr double kInf = std::numeric_limits<double>::infinity();
+  // clang-format off
   struct Case { std::string text; double value; };
   const Case cases[] = {
       {"1.50", 1.5}, {"2E3", 2000}, {"1e-3", 0.001}, {"-0", 0}, {"1,5", 15}, {"abc", 0},
@@ -24,11 +25,13 @@ TEST(TextToNumber, Table) {
       {"1e99999999999999999999", kInf}, {"1e-99999999999999999999", 0},
       {"0." + std::string(20000, '3'), 1.0 / 3}, {std::string(20000, '0') + "7", 7},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(text_to_number(c.text), c.value) << c.text.substr(0, 40);
   EXPECT_TRUE(std::signbit(text_to_number("-0")));
 }
 
 TEST(NumberToText, Table) {
+  // clang-format off
   struct Case { double value; std::string text; };
   const Case cases[] = {
       {1.5, "1.5"}, {2000, "2000"}, {-0.0025, "-0.0025"}, {1.0 / 3, "0.333333333333333"},
@@ -44,18 +47,21 @@ TEST(NumberToText, Table) {
       {std::numeric_limits<double>::infinity(), "+Inf"},
       {-std::numeric_limits<double>::infinity(), "-Inf"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(number_to_text(c.value), c.text) << c.value;
   EXPECT_EQ(number_to_text(1e300), "1" + std::string(300, '0'));
   EXPECT_EQ(number_to_text(4.9e-324), "0." + std::string(323, '0') + "494065645841247");
 }
 
 TEST(NumberToExponentText, Table) {
+  // clang-format off
   struct Case { double value; std::string text; };
   const Case cases[] = {
       {1e-50, "1E-50"}, {1e150, "1E+150"}, {-1.23456789e25, "-1.23456789E+25"}, {5, "5E+0"},
       {1.0 / 3, "3.33333333333333E-1"}, {1000000000000025.0, "1.00000000000003E+15"}, {0.0, "0"},
       {std::numeric_limits<double>::infinity(), "+Inf"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(number_to_exponent_text(c.value), c.text) << c.value;
 }
 

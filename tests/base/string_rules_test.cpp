@@ -24,12 +24,14 @@ TEST(TextRules, TrimRemovesControlsAndSpacesOnly) {
 }
 
 TEST(TextRules, LeadingInteger) {
+  // clang-format off
   struct Case { const char* text; std::int64_t value; };
   const Case cases[] = {
       {"12", 12}, {"-7x", -7}, {"+5", 5}, {"", 0}, {"abc", 0}, {" 5", 0}, {"0012", 12},
       {"--1", 0}, {"12.9", 12}, {"99999999999999999999999", INT64_MAX},
       {"-99999999999999999999999", INT64_MIN}, {"-9223372036854775808", INT64_MIN},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(leading_integer64(c.text), c.value) << c.text;
   EXPECT_EQ(leading_integer("99999999999"), INT32_MAX);
   EXPECT_EQ(leading_integer("-99999999999"), INT32_MIN);

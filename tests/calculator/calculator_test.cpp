@@ -11,7 +11,6 @@
 #include <thread>
 #include <vector>
 
-
 namespace mk61x {
 namespace {
 

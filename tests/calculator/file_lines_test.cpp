@@ -20,6 +20,7 @@ constexpr Encoding kUtf8 = Encoding::Utf8;
 constexpr Encoding kUtf16 = Encoding::Utf16;
 
 TEST(TextFile, LineEndsAndEncodings) {
+  // clang-format off
   struct Case { std::string bytes; Lines lines; Encoding encoding; };
   const Case cases[] = {
       {"51\r\n10\r\n", {"51", "10"}, kCp1251},
@@ -46,6 +47,7 @@ TEST(TextFile, LineEndsAndEncodings) {
       {std::string("\xFF\xFE" "5\0\n\0" "1\0\0\0" "2\0", 12), {"5", "1"}, kUtf16},  // up to the NUL unit
       {std::string("\xFF\xFE" "5\0" "\0" "1", 6), {"5\xA4"}, kUtf16},  // half a unit of NUL is none
   };
+  // clang-format on
   for (const auto& c : cases) {
     const FileLines t = decode_file_lines(c.bytes);
     EXPECT_EQ(t.lines, c.lines) << testing::utf8(c.bytes);
@@ -56,6 +58,7 @@ TEST(TextFile, LineEndsAndEncodings) {
 // The text ends at the first NUL, and the reader tells where: its offset in the file, the line
 // it cuts, and how many bytes were not read.
 TEST(TextFile, ANulEndsTheTextAndIsToldWhere) {
+  // clang-format off
   struct Case { std::string bytes; std::size_t lines; NulByte nul; };
   const Case cases[] = {
       {std::string("1\n2\n+\n\0\n5\n*\n", 12), 3, {6, 4, 6}},          // on a line of its own
@@ -66,6 +69,7 @@ TEST(TextFile, ANulEndsTheTextAndIsToldWhere) {
       {std::string("\xFF\xFE" "1\0\n\0\0\0" "2\0", 10), 1, {6, 2, 4}},  // a NUL unit in UTF-16
       {std::string("\xFE\xFF\0" "1\0\0", 6), 1, {4, 1, 2}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const FileLines text = decode_file_lines(c.bytes);
     EXPECT_EQ(text.lines.size(), c.lines) << testing::utf8(c.bytes);
@@ -75,23 +79,38 @@ TEST(TextFile, ANulEndsTheTextAndIsToldWhere) {
     EXPECT_EQ(text.nul->bytes_not_read, c.nul.bytes_not_read) << testing::utf8(c.bytes);
   }
   EXPECT_FALSE(decode_file_lines("51\r\n10\r\n").nul);
-  EXPECT_FALSE(decode_file_lines(std::string("\xFF\xFE" "5\0\0" "1", 6)).nul);
+  EXPECT_FALSE(decode_file_lines(std::string("\xFF\xFE"
+                                             "5\0\0"
+                                             "1",
+                                             6))
+                   .nul);
 }
 
 // UTF-16 halves of no surrogate pair and an odd last byte are characters without a cp1251
 // form; a pair is one character.
 TEST(TextFile, BrokenUtf16IsCountedAsCharactersWithoutAForm) {
   // 1, a lone lead surrogate, 2, a pair (U+1F600), a lone trail surrogate, an odd byte.
-  const FileLines text = decode_file_lines(std::string("\xFF\xFE" "1\0\x3D\xD8" "2\0\x3D\xD8\x00\xDE\x00\xDE" "x", 15));
-  EXPECT_EQ(text.lines, Lines{"1\xA4" "2\xA4\xA4\xA4"});
+  const FileLines text =
+      decode_file_lines(std::string("\xFF\xFE"
+                                    "1\0\x3D\xD8"
+                                    "2\0\x3D\xD8\x00\xDE\x00\xDE"
+                                    "x",
+                                    15));
+  EXPECT_EQ(text.lines, Lines{"1\xA4"
+                              "2\xA4\xA4\xA4"});
   EXPECT_EQ(text.unmapped, 4u);
 }
 
 // Characters cp1251 cannot hold are counted in all and line by line, for the warnings that
 // name their lines; the mark after a signature that the rest breaks shows where bytes were lost.
 TEST(TextFile, CharactersWithoutACp1251FormAreCountedByLine) {
-  const FileLines text = decode_file_lines("a\n\xE4\xB8\xAD" "b\xE4\xB8\xAD\r\nc\n");  // a, 中b中, c
-  EXPECT_EQ(text.lines, (Lines{"a", "\xA4" "b\xA4", "c"}));
+  const FileLines text = decode_file_lines(
+      "a\n\xE4\xB8\xAD"
+      "b\xE4\xB8\xAD\r\nc\n");  // a, 中b中, c
+  EXPECT_EQ(text.lines, (Lines{"a",
+                               "\xA4"
+                               "b\xA4",
+                               "c"}));
   EXPECT_EQ(text.unmapped, 2u);
   EXPECT_EQ(text.unmapped_by_line, (std::vector<std::size_t>{0, 2, 0}));
 
@@ -130,7 +149,8 @@ TEST(TextFile, ReadingRefusesWhatIsNoReadableFile) {
     EXPECT_EQ(many.ok, lines == kMaxTextLines);
     EXPECT_EQ(many.text.lines.size(), many.ok ? lines : 0u);
     if (!many.ok) {
-      EXPECT_EQ(many.error, "has more than 200000 lines: more than a program text or a register file of this calculator can use");
+      EXPECT_EQ(many.error,
+                "has more than 200000 lines: more than a program text or a register file of this calculator can use");
     }
   }
   {

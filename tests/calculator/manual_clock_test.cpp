@@ -12,7 +12,8 @@ using std::chrono::milliseconds;
 class ManualClockTest : public ::testing::Test {
  protected:
   std::unique_ptr<OneShotTimer> timer(const std::string& name, int period_ms) {
-    return clock.one_shot(milliseconds(period_ms), [this, name] { fired += name + "@" + std::to_string(clock.now().count()) + " "; });
+    return clock.one_shot(milliseconds(period_ms),
+                          [this, name] { fired += name + "@" + std::to_string(clock.now().count()) + " "; });
   }
 
   ManualClock clock;

@@ -16,8 +16,8 @@ namespace mk61x {
 namespace {
 
 using std::chrono::milliseconds;
-using testing::Assembled;
 using testing::assemble_at_once;
+using testing::Assembled;
 using testing::cp_lines;
 using testing::ProgramCase;
 
@@ -218,9 +218,10 @@ TEST_P(FreshRequest, DoesNotTakeItsFirstLineForTheLastRequestsOperand) {
   EXPECT_EQ(program.items(), cp_lines(GetParam().second_codes));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FreshRequest, ::testing::Values(
-    StaleFlagCase{"AfterAJump", {"Cx", "БП"}, {"0", "end: С/П"}, {"00", "50"}},
-    StaleFlagCase{"AfterARegisterStore", {"x-П"}, {"БП", "end", "end: С/П"}, {"51", "02", "50"}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FreshRequest,
+    ::testing::Values(StaleFlagCase{"AfterAJump", {"Cx", "БП"}, {"0", "end: С/П"}, {"00", "50"}},
+                      StaleFlagCase{"AfterARegisterStore", {"x-П"}, {"БП", "end", "end: С/П"}, {"51", "02", "50"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PacedWalkTest, ANewRequestDuringAWalkStartsOverWithOneCodePass) {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "calculator/calculator.h"
-#include "test_support.h"
 #include "calculator/calculator_core.h"
+#include "test_support.h"
 
 namespace mk61x {
 namespace {
@@ -121,11 +121,13 @@ TEST(StartValues, ValuesMatchingTheDatumCarryOver) {
 
 // A box's text is compared with the datum as a text, character by character.
 TEST(StartValues, ABoxIsTakenWhenItsTextDiffersFromTheDatum) {
+  // clang-format off
   struct Case { const char* box; std::optional<std::string> datum; bool taken; };
   const Case cases[] = {
       {"5", "5", false}, {"5.0", "5", true}, {"5", std::nullopt, true}, {"", std::nullopt, false},
       {"", "5", true},   {" 5", "5", true},
   };
+  // clang-format on
   for (const Case& k : cases) {
     Calculator c;
     c.store_program_list(items("50"));
@@ -140,6 +142,7 @@ TEST(StartValues, ABoxIsTakenWhenItsTextDiffersFromTheDatum) {
 // The step box's text: its leading sign and digits, however many, modulo 65536; a start
 // past the program runs the С/П at step 12000.
 TEST(StartValues, TheStepBoxReadsItsLeadingDigitsModulo65536) {
+  // clang-format off
   struct Case { const char* step; int stored; };
   const Case cases[] = {
       {"1e5", 2},            // a text by its leading digits: 1
@@ -151,6 +154,7 @@ TEST(StartValues, TheStepBoxReadsItsLeadingDigitsModulo65536) {
       {"-0", 1},
       {" 3", 1},             // a leading space gives 0
   };
+  // clang-format on
   for (const Case& k : cases) {
     Calculator c;
     c.store_program_list(items("50 50 50 50"));
@@ -226,13 +230,13 @@ TEST(StartValues, AReentrantRequestFromOutputDoesNoHarm) {
 // after any number of codes and continued, it ends exactly as an uninterrupted run.
 TEST(StartValues, ContinuedRunsEndExactlyAsUninterruptedOnes) {
   const std::string program =
-      "01 0A 07 40 "       // R0 = 1.7 (a fraction: the register text keeps only 15 digits)
-      "05 41 "             // R1 = 5 loop counter
-      "60 53 14 40 "       // 6: R0 = f(R0) by a subroutine
-      "5B 6 "              // FL1 -> 6
-      "60 50 "             // X = R0
-      "23 03 0A 03 10 "    // 14: 1/x + 3.3
-      "4F 1200 52";        // the spare register keeps the last value, then В/О
+      "01 0A 07 40 "     // R0 = 1.7 (a fraction: the register text keeps only 15 digits)
+      "05 41 "           // R1 = 5 loop counter
+      "60 53 14 40 "     // 6: R0 = f(R0) by a subroutine
+      "5B 6 "            // FL1 -> 6
+      "60 50 "           // X = R0
+      "23 03 0A 03 10 "  // 14: 1/x + 3.3
+      "4F 1200 52";      // the spare register keeps the last value, then В/О
   Calculator reference;
   reference.store_program_list(items(program));
   FakeWindow rw;

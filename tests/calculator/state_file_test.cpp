@@ -120,7 +120,8 @@ TEST(StateFile, TheListsTheTextTheOutputAndTheFaceSectionsComeBack) {
   EXPECT_EQ(restored.register_count(), c.register_count());
   EXPECT_EQ(restored.last_output(), c.last_output());
   EXPECT_EQ(restored.core().step_lines, c.core().step_lines);  // the source line of each step
-  EXPECT_EQ(state_file_text(restored, {{"window", R"({"x":[1,"два"]})"}}), state_file_text(c, {{"window", R"({"x":[1,"два"]})"}}));
+  EXPECT_EQ(state_file_text(restored, {{"window", R"({"x":[1,"два"]})"}}),
+            state_file_text(c, {{"window", R"({"x":[1,"два"]})"}}));
 }
 
 TEST(StateFile, AProgramStoredAsAListHasNoText) {
@@ -179,33 +180,39 @@ TEST_P(StateFileRefuses, NamingTheField) {
   EXPECT_EQ(read.error, GetParam().error);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, StateFileRefuses, ::testing::Values(
-    Refusal{"NewerVersion", [](Json& j) { j["version"] = 2; }, "version: 2 is newer than this mk61x reads (1)"},
-    Refusal{"VersionZero", [](Json& j) { j["version"] = 0; }, "version: must be a whole number from 1 to 1"},
-    Refusal{"OtherFormat", [](Json& j) { j["format"] = "other"; }, "format: must be \"mk61x state\""},
-    Refusal{"NoFormat", [](Json& j) { j.erase("format"); }, "format: is missing"},
-    Refusal{"NotAnObject", [](Json& j) { j = Json::array(); }, "the file: must be a JSON object"},
-    Refusal{"StepPastTheCounter", [](Json& j) { j["machine"]["step"] = 65536; },
-            "machine.step: must be a whole number from 0 to 65535"},
-    Refusal{"UnknownAngle", [](Json& j) { j["machine"]["angle"] = "turns"; },
-            "machine.angle: must be one of \"rad\", \"deg\", \"grad\""},
-    Refusal{"ShortBits", [](Json& j) { j["machine"]["x"]["bits"] = "4000"; },
-            "machine.x.bits: must be 20 hexadecimal digits"},
-    Refusal{"BitsNoValueHas", [](Json& j) { j["machine"]["y"]["bits"] = "3fff0000000000000000"; },
-            "machine.y.bits: is no value of the 80-bit format"},
-    Refusal{"TextNoNumber", [](Json& j) { j["machine"]["z"] = {{"text", "1,5"}}; }, "machine.z.text: must be a number"},
-    Refusal{"TooManyRegisters", [](Json& j) { j["machine"]["register_count"] = 1201; },
-            "machine.register_count: must be a whole number from 0 to 1200"},
-    Refusal{"ReturnPointerPastTheStack", [](Json& j) { j["machine"]["halted"]["return_pointer"] = 62; },
-            "machine.halted.return_pointer: must be a whole number from 0 to 61"},
-    Refusal{"ReturnPastTheMemory", [](Json& j) { j["machine"]["halted"]["return_stack"][3] = 12001; },
-            "machine.halted.return_stack[3]: must be a whole number from 0 to 12000"},
-    Refusal{"ShortReturnStack", [](Json& j) { j["machine"]["halted"]["return_stack"].erase(0); },
-            "machine.halted.return_stack: must hold 61 elements"},
-    Refusal{"EntryOfLetters", [](Json& j) { j["machine"]["halted"]["entry"]["text"] = "1a"; },
-            "machine.halted.entry.text: must be at most 1000 digits and points"},
-    Refusal{"CodeNoString", [](Json& j) { j["program"]["codes"][0] = 1; }, "program.codes[0]: must be a string"},
-    Refusal{"RegistersNoList", [](Json& j) { j["registers"] = "1"; }, "registers: must be a list of strings"}),
+INSTANTIATE_TEST_SUITE_P(
+    Fields, StateFileRefuses,
+    ::testing::Values(
+        Refusal{"NewerVersion", [](Json& j) { j["version"] = 2; }, "version: 2 is newer than this mk61x reads (1)"},
+        Refusal{"VersionZero", [](Json& j) { j["version"] = 0; }, "version: must be a whole number from 1 to 1"},
+        Refusal{"OtherFormat", [](Json& j) { j["format"] = "other"; }, "format: must be \"mk61x state\""},
+        Refusal{"NoFormat", [](Json& j) { j.erase("format"); }, "format: is missing"},
+        Refusal{"NotAnObject", [](Json& j) { j = Json::array(); }, "the file: must be a JSON object"},
+        Refusal{"StepPastTheCounter", [](Json& j) { j["machine"]["step"] = 65536; },
+                "machine.step: must be a whole number from 0 to 65535"},
+        Refusal{"UnknownAngle", [](Json& j) { j["machine"]["angle"] = "turns"; },
+                "machine.angle: must be one of \"rad\", \"deg\", \"grad\""},
+        Refusal{"ShortBits", [](Json& j) { j["machine"]["x"]["bits"] = "4000"; },
+                "machine.x.bits: must be 20 hexadecimal digits"},
+        Refusal{"BitsNoValueHas", [](Json& j) { j["machine"]["y"]["bits"] = "3fff0000000000000000"; },
+                "machine.y.bits: is no value of the 80-bit format"},
+        Refusal{"TextNoNumber",
+                [](Json& j) {
+                  j["machine"]["z"] = {{"text", "1,5"}};
+                },
+                "machine.z.text: must be a number"},
+        Refusal{"TooManyRegisters", [](Json& j) { j["machine"]["register_count"] = 1201; },
+                "machine.register_count: must be a whole number from 0 to 1200"},
+        Refusal{"ReturnPointerPastTheStack", [](Json& j) { j["machine"]["halted"]["return_pointer"] = 62; },
+                "machine.halted.return_pointer: must be a whole number from 0 to 61"},
+        Refusal{"ReturnPastTheMemory", [](Json& j) { j["machine"]["halted"]["return_stack"][3] = 12001; },
+                "machine.halted.return_stack[3]: must be a whole number from 0 to 12000"},
+        Refusal{"ShortReturnStack", [](Json& j) { j["machine"]["halted"]["return_stack"].erase(0); },
+                "machine.halted.return_stack: must hold 61 elements"},
+        Refusal{"EntryOfLetters", [](Json& j) { j["machine"]["halted"]["entry"]["text"] = "1a"; },
+                "machine.halted.entry.text: must be at most 1000 digits and points"},
+        Refusal{"CodeNoString", [](Json& j) { j["program"]["codes"][0] = 1; }, "program.codes[0]: must be a string"},
+        Refusal{"RegistersNoList", [](Json& j) { j["registers"] = "1"; }, "registers: must be a list of strings"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StateFile, TextThatIsNoJsonIsRefusedWhereItBreaks) {

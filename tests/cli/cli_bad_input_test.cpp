@@ -4,9 +4,9 @@
 
 #include <random>
 
+#include "base/cp1251.h"
 #include "cli_process.h"
 #include "run_text.h"
-#include "base/cp1251.h"
 
 namespace mk61x::testing {
 namespace {
@@ -88,13 +88,15 @@ TEST(UnreadableFile, TooLargeFileIsRefused) {
 TEST(UnreadableFile, TextsNoProgramCanUseAreRefused) {
   TempDir dir;
   const std::string lines = dir.write("lines.61", std::string(300'000, '\n'));
-  expect_unreadable(run_cli({"asm", lines}), lines,
-                    "has more than 200000 lines: more than a program text or a register file of this calculator can use");
-  expect_unreadable(run_cli(CliCall{.args = {"asm", "-"}, .stdin_text = std::string(300'000, '\n')}),
-                    "standard input",
-                    "has more than 200000 lines: more than a program text or a register file of this calculator can use");
+  expect_unreadable(
+      run_cli({"asm", lines}), lines,
+      "has more than 200000 lines: more than a program text or a register file of this calculator can use");
+  expect_unreadable(
+      run_cli(CliCall{.args = {"asm", "-"}, .stdin_text = std::string(300'000, '\n')}), "standard input",
+      "has more than 200000 lines: more than a program text or a register file of this calculator can use");
   const std::string keys = dir.write("keys.61", "!" + std::string(300'000, '1') + "\n");
-  expect_unreadable(run_cli({"run", keys}), keys, "makes more than 200000 steps: more than a program of this calculator can use");
+  expect_unreadable(run_cli({"run", keys}), keys,
+                    "makes more than 200000 steps: more than a program of this calculator can use");
 }
 
 // The window loads an empty file as an empty editor: no program, so the run stops at once
@@ -127,8 +129,8 @@ TEST(AcceptedFile, BinaryGarbageIsReadAsText) {
   TempDir dir;
   const std::string path = dir.write("garbage.bin", garbage);
 
-  for (const Lines& args : {Lines{"asm", path}, Lines{"list", path}, Lines{"asm", "--hex", path},
-                            Lines{"list", "--hex", path}}) {
+  for (const Lines& args :
+       {Lines{"asm", path}, Lines{"list", path}, Lines{"asm", "--hex", path}, Lines{"list", "--hex", path}}) {
     const CliResult result = run_cli(args);
     EXPECT_EQ(result.exit_code, 0) << args[0] << " " << result.err;
     EXPECT_FALSE(result.out.empty());

@@ -35,8 +35,9 @@ TEST(AsmCommand, HexFileItemsStayAsWritten) {
 // The same program however the file is stored: the reader takes CR LF, LF and CR, and
 // UTF-8 as well as cp1251.
 TEST(AsmCommand, ReadsUtf8AndEveryLineEnd) {
-  const std::string utf8_text = "        x-П0\n        1\nloop:   ИП0\n        *\n        FL0\n        loop\n"
-                                "        x-П\n        15\n        С/П\n";
+  const std::string utf8_text =
+      "        x-П0\n        1\nloop:   ИП0\n        *\n        FL0\n        loop\n"
+      "        x-П\n        15\n        С/П\n";
   std::string cr_only = cp(utf8_text);
   std::replace(cr_only.begin(), cr_only.end(), '\n', '\r');
   TempDir dir;
@@ -63,7 +64,7 @@ struct UnnamedFileCase {
   CliCall::Stdin from;
   bool regular_file;  // standard input is the program file itself
   Lines extra_args;
-  bool read;          // the program comes from standard input
+  bool read;  // the program comes from standard input
 };
 
 void PrintTo(const UnnamedFileCase& c, std::ostream* out) { *out << c.name; }
@@ -97,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(StandardInput, UnnamedFile,
                                            UnnamedFileCase{"Closed", Stdin::Closed, false, {}, false},
                                            UnnamedFileCase{"Terminal", Stdin::Terminal, false, {}, false},
                                            UnnamedFileCase{"PipeForRegs", Stdin::Pipe, false, {"--regs", "-"}, false}),
-                         [](const ::testing::TestParamInfo<UnnamedFileCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<UnnamedFileCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 struct ListingCase {
   Lines flags;
@@ -122,7 +125,8 @@ TEST_P(ListCommand, ShowsTheColumnsAsTheWindowsCheckBoxesWould) {
 INSTANTIATE_TEST_SUITE_P(
     Columns, ListCommand,
     ::testing::Values(
-        ListingCase{{}, {"000:  40   |   x-П0  ", "001:  4F   |    x-П   ", "002:  12   |    12", "003:  60   |   П-x0  "}},
+        ListingCase{{},
+                    {"000:  40   |   x-П0  ", "001:  4F   |    x-П   ", "002:  12   |    12", "003:  60   |   П-x0  "}},
         ListingCase{{"--no-codes"}, {"000:  x-П0  ", "001:   x-П   ", "002:   12", "003:  П-x0  "}},
         ListingCase{{"--no-numbers"}, {"40   |   x-П0  ", "4F   |    x-П   ", "12   |    12", "60   |   П-x0  "}},
         ListingCase{{"--no-mnemonics"}, {"000:  40", "001:  4F", "002:  12", "003:  60"}},

@@ -93,23 +93,40 @@ INSTANTIATE_TEST_SUITE_P(
         CauseCase{"ln_not_positive", list("01 0B 18 50"), {}, "ln of a value not above 0", 2, "18", "Fln"},
         CauseCase{"arcsin_out_of_range", list("02 19 50"), {}, "arcsine outside -1..1", 1, "19", "F\\sin"},
         CauseCase{"arccos_out_of_range", list("02 0B 1A 50"), {}, "arccosine outside -1..1", 2, "1A", "F\\cos"},
-        CauseCase{"tangent_cosine_zero", list("01 0C 02 00 1E 50"), {}, "tangent where the cosine is 0", 4, "1E", "Ftg"},
-        CauseCase{"square_root_of_negative", list("01 0B 21 50"), {}, "square root of a negative value", 2, "21", "FSQR"},
+        CauseCase{
+            "tangent_cosine_zero", list("01 0C 02 00 1E 50"), {}, "tangent where the cosine is 0", 4, "1E", "Ftg"},
+        CauseCase{
+            "square_root_of_negative", list("01 0B 21 50"), {}, "square root of a negative value", 2, "21", "FSQR"},
         CauseCase{"reciprocal_of_zero", list("0D 23 50"), {}, "1/X of 0", 1, "23", "F1/x"},
         CauseCase{"power_base_not_positive", list("02 0E 0D 24 50"), {}, "X^Y with X not above 0", 3, "24", "Fx^y"},
         CauseCase{"power_too_large", list("03 00 01 0E 01 00 24 50"), {}, "X^Y beyond 1E300", 6, "24", "Fx^y"},
-        CauseCase{"minutes_or_seconds_of_60", list("01 00 0A 07 05 26 50"), {}, "minutes or seconds of 60 or more", 5,
-                  "26", "Ko'>"},
+        CauseCase{"minutes_or_seconds_of_60",
+                  list("01 00 0A 07 05 26 50"),
+                  {},
+                  "minutes or seconds of 60 or more",
+                  5,
+                  "26",
+                  "Ko'>"},
         CauseCase{"always_error_code", list("54 27 50"), {}, "a code that always errs", 1, "27", "K-"},
         CauseCase{"overflow", list("01 0C 02 00 00 22 50"), {}, "X beyond 1E300 in magnitude", 5, "22", "Fx^2"},
         CauseCase{"not_a_number", list("54 12 50"), {"--y", "1e999"}, "X is not a number", 1, "12", "x"},
-        CauseCase{"high_code_with_large_x", list("01 0C 03 00 00 F1 50"), {},
-                  "unassigned code with X of 1E300 or more", 5, "F1", "?"},
-        CauseCase{"call_at_memory_end", at_the_end(11998, {"53", "0"}), {}, "call with a return step of 12000 or more",
-                  11998, "53", "ПП"},
+        CauseCase{"high_code_with_large_x",
+                  list("01 0C 03 00 00 F1 50"),
+                  {},
+                  "unassigned code with X of 1E300 or more",
+                  5,
+                  "F1",
+                  "?"},
+        CauseCase{"call_at_memory_end",
+                  at_the_end(11998, {"53", "0"}),
+                  {},
+                  "call with a return step of 12000 or more",
+                  11998,
+                  "53",
+                  "ПП"},
         CauseCase{"return_stack_full", list("53 0"), {}, "return stack full", 0, "53", "ПП"},
-        CauseCase{"check_out_of_range", list("F0 50"), {"--x", "2e300"}, "Check found X beyond 1E300", 0, "F0",
-                  "Check"}),
+        CauseCase{
+            "check_out_of_range", list("F0 50"), {"--x", "2e300"}, "Check found X beyond 1E300", 0, "F0", "Check"}),
     [](const auto& info) { return std::string(info.param.cause); });
 
 // The factorial of 3, every code as it runs: step, code, operand, mnemonic, X and Y.
@@ -165,16 +182,16 @@ TEST(Trace, ItsFileIsCheckedLikeTheResults) {
   EXPECT_EQ(full.exit_code, 4);
   EXPECT_EQ(full.err_lines(), (Lines{"mk61x-cli: cannot write to /dev/full: No space left on device"}));
   TempDir folder;
-  const CliResult limited = run_cli(CliCall{.args = {"run", fixture("output_every_pass.61"),
-                                                     "--trace=" + (folder.path() / "trace").string()},
-                                            .file_size_limit = 4096});
+  const CliResult limited =
+      run_cli(CliCall{.args = {"run", fixture("output_every_pass.61"), "--trace=" + (folder.path() / "trace").string()},
+                      .file_size_limit = 4096});
   EXPECT_EQ(limited.signal, 0);
   EXPECT_EQ(limited.exit_code, 4);
-  EXPECT_EQ(limited.err_lines(), (Lines{"mk61x-cli: cannot write to " + (folder.path() / "trace").string() +
-                                        ": File too large"}));
+  EXPECT_EQ(limited.err_lines(),
+            (Lines{"mk61x-cli: cannot write to " + (folder.path() / "trace").string() + ": File too large"}));
   // Standard error closed (2>&-): the trace cannot be written, and nothing pretends it was.
-  const CliResult closed = run_cli(CliCall{.args = {"run", example("factorial.61"), "--x", "3", "--trace"},
-                                           .stderr_closed = true});
+  const CliResult closed =
+      run_cli(CliCall{.args = {"run", example("factorial.61"), "--x", "3", "--trace"}, .stderr_closed = true});
   EXPECT_EQ(closed.exit_code, 4);
   EXPECT_EQ(parse_run_text(closed.out_lines()).result.at("X"), "6");  // the results as ever
 }
@@ -215,7 +232,9 @@ INSTANTIATE_TEST_SUITE_P(
     Names, TraceClash,
     ::testing::Values(
         ClashCase{"TheProgramFile",
-                  [](const std::filesystem::path& f) { return Lines{"run", (f / "p.61").string(), "--trace=" + (f / "p.61").string()}; },
+                  [](const std::filesystem::path& f) {
+                    return Lines{"run", (f / "p.61").string(), "--trace=" + (f / "p.61").string()};
+                  },
                   "the program file"},
         ClashCase{"TheProgramFileByAnotherPath",
                   [](const std::filesystem::path& f) {
@@ -236,7 +255,9 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "the program file"},
         ClashCase{"TheProgramOnStandardInput",
-                  [](const std::filesystem::path& f) { return Lines{"run", "-", "--trace=" + (f / "p.61").string()}; },
+                  [](const std::filesystem::path& f) {
+                    return Lines{"run", "-", "--trace=" + (f / "p.61").string()};
+                  },
                   "the program file", true},
         ClashCase{"TheRegisterFile",
                   [](const std::filesystem::path& f) {
@@ -247,8 +268,9 @@ INSTANTIATE_TEST_SUITE_P(
         ClashCase{"TheRegisterFileByASymbolicLink",
                   [](const std::filesystem::path& f) {
                     std::filesystem::create_symlink(f / "r.regs", f / "soft.regs");
-                    return Lines{"run", (f / "p.61").string(), "--regs", (f / "r.regs").string(), "--json",
-                                 "--trace=" + (f / "soft.regs").string()};
+                    return Lines{"run",    (f / "p.61").string(),
+                                 "--regs", (f / "r.regs").string(),
+                                 "--json", "--trace=" + (f / "soft.regs").string()};
                   },
                   "the register file"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -270,14 +292,14 @@ TEST_P(SharedTrace, ASecondRunIsRefusedWhileTheFirstTraces) {
   const std::string waiting = folder.write("wait.61", "1\nout\ninput\nС/П\n");
   CliResult second;
   bool second_ran = false;
-  const CliResult first = run_cli(CliCall{
-      .args = {"run", waiting, "--interactive", "--trace=" + trace},
-      .keep_stdin_open = true,
-      .on_stdout = [&](pid_t pid, const std::string&) {
-        if (std::exchange(second_ran, true)) return;
-        second = run_cli({"run", example("factorial.61"), "--x", "3", "--trace=" + trace});
-        kill(pid, SIGINT);
-      }});
+  const CliResult first =
+      run_cli(CliCall{.args = {"run", waiting, "--interactive", "--trace=" + trace},
+                      .keep_stdin_open = true,
+                      .on_stdout = [&](pid_t pid, const std::string&) {
+                        if (std::exchange(second_ran, true)) return;
+                        second = run_cli({"run", example("factorial.61"), "--x", "3", "--trace=" + trace});
+                        kill(pid, SIGINT);
+                      }});
   ASSERT_TRUE(second_ran);
   EXPECT_EQ(first.exit_code, 3) << first.err;
   if (GetParam().in_a_regular_file) {
@@ -339,7 +361,8 @@ TEST(Break, NeedsAStepOfTheProgramMemory) {
   for (const char* step : {"12001", "-1", "x"}) {
     const CliResult result = run_cli({"run", example("factorial.61"), "--break", step});
     EXPECT_EQ(result.exit_code, 2) << step;
-    EXPECT_EQ(result.err_lines()[0], std::string("mk61x-cli: --break needs a step from 0 to 12000, not \"") + step + "\"");
+    EXPECT_EQ(result.err_lines()[0],
+              std::string("mk61x-cli: --break needs a step from 0 to 12000, not \"") + step + "\"");
   }
 }
 

@@ -6,8 +6,8 @@
 // through, and so does a second SIGINT at once, as timeout(1) sends it; one a second later
 // ends the program.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <signal.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <fstream>
@@ -52,8 +52,7 @@ TEST_P(FlatMemory, TenMillionStepsOfOutputFitInAHundredMegabytes) {
   EXPECT_EQ(result.err, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, FlatMemory,
-                         ::testing::Values(FlatCase{"Text", {}}, FlatCase{"Json", {"--json"}}),
+INSTANTIATE_TEST_SUITE_P(Modes, FlatMemory, ::testing::Values(FlatCase{"Text", {}}, FlatCase{"Json", {"--json"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct FailedWriteCase {
@@ -75,34 +74,35 @@ TEST_P(FailedWrite, EndsWithExitCodeFourAndSaysWhy) {
   const std::string file = (folder.path() / "out").string();
   Lines args = {"run", c.endless ? endless_output() : example("factorial.61"), "--x", "5"};
   if (!c.endless) args.push_back("--json");
-  const CliResult result = run_cli(CliCall{.args = args,
-                                           .stdout_to = c.stdout_to,
-                                           .stdout_file = file,
-                                           .file_size_limit = c.stdout_to == Stdout::File ? rlim_t{1024} : RLIM_INFINITY,
-                                           .ignore_sigpipe = c.sigpipe_ignored,
-                                           .ignore_sigxfsz = c.sigxfsz_ignored});
+  const CliResult result =
+      run_cli(CliCall{.args = args,
+                      .stdout_to = c.stdout_to,
+                      .stdout_file = file,
+                      .file_size_limit = c.stdout_to == Stdout::File ? rlim_t{1024} : RLIM_INFINITY,
+                      .ignore_sigpipe = c.sigpipe_ignored,
+                      .ignore_sigxfsz = c.sigxfsz_ignored});
   ASSERT_TRUE(result.finished) << "the run went on after its reader had gone";
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.exit_code, 4);
   EXPECT_EQ(result.err, std::string("mk61x-cli: cannot write to standard output: ") + c.reason + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Destinations, FailedWrite,
-    ::testing::Values(FailedWriteCase{"DevFull", Stdout::DevFull, "No space left on device"},
-                      FailedWriteCase{"Closed", Stdout::Closed, "Bad file descriptor"},
-                      FailedWriteCase{"FileSizeLimit", Stdout::File, "File too large", true},
-                      // A file-size limit is no signal that kills the program, whoever started it.
-                      FailedWriteCase{"FileSizeLimitWithSigxfszAsItComes", Stdout::File, "File too large", true, true,
-                                      false},
-                      FailedWriteCase{"ReaderGoneWithSigpipeIgnored", Stdout::ReaderGone, "Broken pipe", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Destinations, FailedWrite,
+                         ::testing::Values(FailedWriteCase{"DevFull", Stdout::DevFull, "No space left on device"},
+                                           FailedWriteCase{"Closed", Stdout::Closed, "Bad file descriptor"},
+                                           FailedWriteCase{"FileSizeLimit", Stdout::File, "File too large", true},
+                                           // A file-size limit is no signal that kills the program, whoever started it.
+                                           FailedWriteCase{"FileSizeLimitWithSigxfszAsItComes", Stdout::File,
+                                                           "File too large", true, true, false},
+                                           FailedWriteCase{"ReaderGoneWithSigpipeIgnored", Stdout::ReaderGone,
+                                                           "Broken pipe", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // `mk61x-cli run prog | less`, then Ctrl-C while the pipe is full: the write waiting on the
 // pipe is interrupted and taken up again, so every result line arrives.
 TEST(CtrlC, WithAFullPipeTheResultsStillArriveInFull) {
-  const CliResult result = run_cli(CliCall{.args = {"run", endless_output()},
-                                           .on_stdout_full = [](pid_t pid) { kill(pid, SIGINT); }});
+  const CliResult result =
+      run_cli(CliCall{.args = {"run", endless_output()}, .on_stdout_full = [](pid_t pid) { kill(pid, SIGINT); }});
   ASSERT_TRUE(result.finished);
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.exit_code, 3) << result.err;
@@ -201,36 +201,43 @@ TEST_P(SecondInterrupt, WithinASecondIsIgnoredUntilTheResultsAreWritten) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Senders, SecondInterrupt,
-    ::testing::Values(
-        // timeout(1) signals the program, then its process group, which holds the program too.
-        InterruptCase{"TimeoutSignalsTwice", {"run", endless_output(), "--json"},
-                      [] {
-                        return CliCall{.launcher = {"timeout", "--preserve-status", "-s", "INT", "0.3"},
-                                       .stdout_to = Stdout::File};
-                      },
-                      true, 4},
-        InterruptCase{"TwoSignalsAtOnce", {"run", fixture("endless_output.61")},
-                      [] {
-                        return CliCall{.on_stdout = [sent = false](pid_t pid, const std::string&) mutable {
-                          if (!std::exchange(sent, true)) interrupt_twice_at_once(pid);
-                        }};
-                      },
-                      true},
-        InterruptCase{"TwoSignalsAtOnceWhileTheOutputWaits", {"run", endless_output(), "--json"},
-                      [] { return CliCall{.on_stdout_full = interrupt_twice_at_once}; }, true},
-        // A user pressing Ctrl-C again on output that nobody takes.
-        InterruptCase{"ASecondSignalASecondLaterWhileTheOutputWaits", {"run", endless_output()},
-                      [] {
-                        return CliCall{.on_stdout_full = [](pid_t pid) {
-                          kill(pid, SIGINT);
-                          std::this_thread::sleep_for(std::chrono::milliseconds(1200));
-                          kill(pid, SIGINT);
-                        }};
-                      },
-                      false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Senders, SecondInterrupt,
+                         ::testing::Values(
+                             // timeout(1) signals the program, then its process group, which holds the program too.
+                             InterruptCase{"TimeoutSignalsTwice",
+                                           {"run", endless_output(), "--json"},
+                                           [] {
+                                             return CliCall{
+                                                 .launcher = {"timeout", "--preserve-status", "-s", "INT", "0.3"},
+                                                 .stdout_to = Stdout::File};
+                                           },
+                                           true,
+                                           4},
+                             InterruptCase{"TwoSignalsAtOnce",
+                                           {"run", fixture("endless_output.61")},
+                                           [] {
+                                             return CliCall{
+                                                 .on_stdout = [sent = false](pid_t pid, const std::string&) mutable {
+                                                   if (!std::exchange(sent, true)) interrupt_twice_at_once(pid);
+                                                 }};
+                                           },
+                                           true},
+                             InterruptCase{"TwoSignalsAtOnceWhileTheOutputWaits",
+                                           {"run", endless_output(), "--json"},
+                                           [] { return CliCall{.on_stdout_full = interrupt_twice_at_once}; },
+                                           true},
+                             // A user pressing Ctrl-C again on output that nobody takes.
+                             InterruptCase{"ASecondSignalASecondLaterWhileTheOutputWaits",
+                                           {"run", endless_output()},
+                                           [] {
+                                             return CliCall{.on_stdout_full = [](pid_t pid) {
+                                               kill(pid, SIGINT);
+                                               std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+                                               kill(pid, SIGINT);
+                                             }};
+                                           },
+                                           false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace mk61x::testing

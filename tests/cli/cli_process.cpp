@@ -3,8 +3,8 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <poll.h>
-#include <sys/ioctl.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -190,8 +190,8 @@ CliResult run_cli(const CliCall& call) {
       result.finished = false;
       break;
     }
-    pollfd fds[3] = {{out.read, POLLIN, 0}, {err.read, POLLIN, 0},
-                     {written < call.stdin_text.size() ? in.write : -1, POLLOUT, 0}};
+    pollfd fds[3] = {
+        {out.read, POLLIN, 0}, {err.read, POLLIN, 0}, {written < call.stdin_text.size() ? in.write : -1, POLLOUT, 0}};
     if (poll(fds, 3, 1000) < 0) continue;
     for (int k = 0; k < 2; ++k) {
       if (!(fds[k].revents & (POLLIN | POLLHUP | POLLERR))) continue;

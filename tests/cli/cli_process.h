@@ -48,9 +48,9 @@ struct CliCall {
 };
 
 struct CliResult {
-  int exit_code = -1;   // -1 when the process ended by a signal
-  int signal = 0;       // the signal that ended it, if any
-  bool finished = true; // false when a watchdog had to kill a run that never ended
+  int exit_code = -1;    // -1 when the process ended by a signal
+  int signal = 0;        // the signal that ended it, if any
+  bool finished = true;  // false when a watchdog had to kill a run that never ended
   std::string out, err;
 
   std::vector<std::string> out_lines() const;

@@ -23,7 +23,9 @@ struct StartValueCase {
   Lines stack;  // X, Y, Z, T, Bx as printed
 };
 
-void PrintTo(const StartValueCase& c, std::ostream* out) { *out << (c.args.empty() ? "no stack options" : joined(c.args)); }
+void PrintTo(const StartValueCase& c, std::ostream* out) {
+  *out << (c.args.empty() ? "no stack options" : joined(c.args));
+}
 
 class StackBoxes : public ::testing::TestWithParam<StartValueCase> {};
 
@@ -36,9 +38,9 @@ TEST_P(StackBoxes, ReadTheirTextsAsTheWindowDoes) {
   const CliResult result = run_cli(args);
   ASSERT_EQ(result.exit_code, 0) << result.err;
   const RunText text = run_text(result);
-  EXPECT_EQ((Lines{text.result.at("X"), text.result.at("Y"), text.result.at("Z"), text.result.at("T"),
-                   text.result.at("Bx")}),
-            GetParam().stack);
+  EXPECT_EQ(
+      (Lines{text.result.at("X"), text.result.at("Y"), text.result.at("Z"), text.result.at("T"), text.result.at("Bx")}),
+      GetParam().stack);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, StartStep,
                          ::testing::Values(StepCase{"0", "1"}, StepCase{"3", "4"}, StepCase{"007", "8"},
                                            StepCase{"12000", "12001"}, StepCase{"99999", "12001"},
                                            // The whole value modulo 65536, however long the text.
-                                           StepCase{"65536", "1"}, StepCase{"65539", "4"},
-                                           StepCase{"2147483648", "1"}, StepCase{"4294967299", "4"}));
+                                           StepCase{"65536", "1"}, StepCase{"65539", "4"}, StepCase{"2147483648", "1"},
+                                           StepCase{"4294967299", "4"}));
 
 TEST(AngleUnit, ChoosesHowSineReadsX) {
   const struct {
@@ -115,8 +117,8 @@ TEST(StandardInput, HoldsTheRegisterFileOrTheProgram) {
   std::ifstream in(fixture("add_registers.61"), std::ios::binary);
   const std::string program((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   TempDir dir;
-  const CliResult from_stdin_regs = run_cli(CliCall{
-      .args = {"run", fixture("add_registers.61"), "--regs", "-"}, .stdin_text = "7\n8\n"});
+  const CliResult from_stdin_regs =
+      run_cli(CliCall{.args = {"run", fixture("add_registers.61"), "--regs", "-"}, .stdin_text = "7\n8\n"});
   EXPECT_EQ(from_stdin_regs.exit_code, 0) << from_stdin_regs.err;
   EXPECT_EQ(run_text(from_stdin_regs).result.at("X"), "15");
   const CliResult from_stdin_program =
@@ -130,8 +132,8 @@ TEST(StandardInput, HoldsTheRegisterFileOrTheProgram) {
 TEST(RegisterFile, GarbageLinesAreReadAsTheEngineReadsThem) {
   TempDir dir;
   const std::string garbage = std::string("0:  1.5\r\nno number here\r\n\x01\x02\xff\xfe:\r\n") + "3:  25kg\r\n";
-  const CliResult result = run_cli({"run", "--hex", dir.write("stop.61", "50\r\n"), "--regs",
-                                    dir.write("garbage.regs", garbage), "--normalised"});
+  const CliResult result = run_cli(
+      {"run", "--hex", dir.write("stop.61", "50\r\n"), "--regs", dir.write("garbage.regs", garbage), "--normalised"});
   ASSERT_EQ(result.exit_code, 0) << result.err;
   const Lines registers = run_text(result).registers;
   ASSERT_GE(registers.size(), 4u);
@@ -144,8 +146,8 @@ TEST(RegisterFile, TheEditorsEmptyLastLineIsNoRegister) {
   TempDir dir;
   std::string sixteen;
   for (int i = 1; i <= 16; ++i) sixteen += std::to_string(i) + "\r\n";
-  const CliResult result =
-      run_cli({"run", "--hex", dir.write("stop.61", "50\r\n"), "--regs", dir.write("16.regs", sixteen), "--normalised"});
+  const CliResult result = run_cli(
+      {"run", "--hex", dir.write("stop.61", "50\r\n"), "--regs", dir.write("16.regs", sixteen), "--normalised"});
   ASSERT_EQ(result.exit_code, 0) << result.err;
   const Lines registers = run_text(result).registers;
   ASSERT_EQ(registers.size(), 16u);
@@ -196,8 +198,7 @@ TEST(InputField, InteractivePromptsOnStderr) {
 
 // A terminal left open and silent: without --interactive the run never waits for it.
 TEST(InputField, NeverWaitsForAnOpenTerminal) {
-  const CliResult result =
-      run_cli(CliCall{.args = {"run", fixture("input_three_times.61")}, .keep_stdin_open = true});
+  const CliResult result = run_cli(CliCall{.args = {"run", fixture("input_three_times.61")}, .keep_stdin_open = true});
   EXPECT_TRUE(result.finished);
   EXPECT_EQ(result.exit_code, 0) << result.err;
 }
@@ -225,13 +226,13 @@ TEST(StepBudget, ARunThatEndsWithinItStops) {
 // Ctrl-C once the first "Output" has streamed out: the run halts, the results so far follow.
 TEST(CtrlC, InterruptsARunThatNeverEnds) {
   bool sent = false;
-  const CliResult result = run_cli(CliCall{.args = {"run", fixture("endless_output.61")},
-                                           .on_stdout = [&](pid_t pid, const std::string& out) {
-                                             if (!sent && out.find("Output: 1\n") != std::string::npos) {
-                                               kill(pid, SIGINT);
-                                               sent = true;
-                                             }
-                                           }});
+  const CliResult result = run_cli(
+      CliCall{.args = {"run", fixture("endless_output.61")}, .on_stdout = [&](pid_t pid, const std::string& out) {
+                if (!sent && out.find("Output: 1\n") != std::string::npos) {
+                  kill(pid, SIGINT);
+                  sent = true;
+                }
+              }});
   ASSERT_TRUE(result.finished);
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.exit_code, 3);
@@ -264,17 +265,17 @@ TEST(RegisterView, RawByDefaultNormalisedOnRequest) {
 // One object, its keys in the documented order (the text check's warnings and the Output
 // values first, as they come), the same texts as the text form.
 TEST(JsonOutput, HoldsWhatTheTextFormShows) {
-  const CliResult text = run_cli({"run", example("average.61"), "--input", "3", "--input", "4", "--input", "8",
-                                  "--input", "15"});
-  const CliResult json_run = run_cli({"run", example("average.61"), "--input", "3", "--input", "4", "--input",
-                                      "8", "--input", "15", "--json"});
+  const CliResult text =
+      run_cli({"run", example("average.61"), "--input", "3", "--input", "4", "--input", "8", "--input", "15"});
+  const CliResult json_run = run_cli(
+      {"run", example("average.61"), "--input", "3", "--input", "4", "--input", "8", "--input", "15", "--json"});
   ASSERT_EQ(text.exit_code, 0);
   ASSERT_EQ(json_run.exit_code, 0);
   const nlohmann::ordered_json json = nlohmann::ordered_json::parse(json_run.out);
   Lines keys;
   for (const auto& item : json.items()) keys.push_back(item.key());
-  EXPECT_EQ(keys, (Lines{"warnings", "outputs", "status", "step", "x", "y", "z", "t", "bx", "registers", "register_count",
-                         "steps_executed"}));
+  EXPECT_EQ(keys, (Lines{"warnings", "outputs", "status", "step", "x", "y", "z", "t", "bx", "registers",
+                         "register_count", "steps_executed"}));
 
   const RunText shown = run_text(text);
   EXPECT_EQ(json["status"], shown.result.at("Status"));

@@ -20,8 +20,7 @@ using Lines = std::vector<std::string>;
 
 // A subroutine that makes an extended value, digit entry a halt may cut in two, and the
 // random generator drawn before and after the call.
-constexpr const char* kSubroutine =
-    "1\n2\nx-П0\nКСЧ\nx-П1\nПП\nsub\nКСЧ\n+\nС/П\nsub: ИП1\n3\n/\nx-П2\nВ/О\n";
+constexpr const char* kSubroutine = "1\n2\nx-П0\nКСЧ\nx-П1\nПП\nsub\nКСЧ\n+\nС/П\nsub: ИП1\n3\n/\nx-П2\nВ/О\n";
 
 nlohmann::json json_of(const CliResult& result) { return nlohmann::json::parse(result.out); }
 
@@ -71,7 +70,8 @@ TEST(State, SavedOverItselfItGoesOnRunByRun) {
 TEST(State, StandardInputIsNotReadForFile) {
   TempDir folder;
   const std::string state = (folder.path() / "state.json").string();
-  ASSERT_EQ(run_cli({"run", example("factorial.61"), "--x", "5", "--max-steps", "3", "--save-state", state}).exit_code, 3);
+  ASSERT_EQ(run_cli({"run", example("factorial.61"), "--x", "5", "--max-steps", "3", "--save-state", state}).exit_code,
+            3);
   CliCall call;
   call.args = {"run", "--state", state};
   call.stdin_text = "this is no program\n";
@@ -86,7 +86,8 @@ TEST(State, AFileOrRegistersGivenTakeTheStatesPlace) {
   ASSERT_EQ(run_cli({"run", example("factorial.61"), "--x", "5", "--save-state", state}).exit_code, 0);
   const std::string regs = folder.write("r.regs", "0:  1\n1:  2\n2:  3\n");
   // From the state's stop, the step given: the sum of three registers.
-  const CliResult result = run_cli({"run", "--state", state, fixture("add_registers.61"), "--regs", regs, "--step", "0"});
+  const CliResult result =
+      run_cli({"run", "--state", state, fixture("add_registers.61"), "--regs", regs, "--step", "0"});
   EXPECT_EQ(result.exit_code, 0) << result.err;
   EXPECT_EQ(parse_run_text(result.out_lines()).result.at("X"), "6");
 }
@@ -126,8 +127,10 @@ TEST_P(StateRefused, EndsWithExitCodeTwoBeforeAnythingRuns) {
 INSTANTIATE_TEST_SUITE_P(
     Files, StateRefused,
     ::testing::Values(
-        Refused{"NewerVersion", R"({"format": "mk61x state", "version": 7})", "version: 7 is newer than this mk61x reads (1)"},
-        Refused{"NoJson", "{\"format\": \"mk61x state\", \"version\": 1,\n", "not JSON: parse error at line 2, column 1: "
+        Refused{"NewerVersion", R"({"format": "mk61x state", "version": 7})",
+                "version: 7 is newer than this mk61x reads (1)"},
+        Refused{"NoJson", "{\"format\": \"mk61x state\", \"version\": 1,\n",
+                "not JSON: parse error at line 2, column 1: "
                 "syntax error while parsing object key - unexpected end of input; expected string literal"},
         Refused{"ImpossibleValue",
                 R"({"format": "mk61x state", "version": 1, "machine": {"step": 0, "angle": "rad", "x": {"text": "1"},
@@ -162,7 +165,8 @@ TEST(State, AStateThatCannotBeWrittenEndsWithExitCodeFour) {
   const CliResult result = run_cli({"run", example("factorial.61"), "--x", "3", "--save-state", into});
   EXPECT_EQ(result.exit_code, 4);
   EXPECT_EQ(parse_run_text(result.out_lines()).result.at("X"), "6") << "the results come first";
-  EXPECT_EQ(result.err_lines(), Lines{"mk61x-cli: " + into + ": the state cannot be written: No such file or directory"});
+  EXPECT_EQ(result.err_lines(),
+            Lines{"mk61x-cli: " + into + ": the state cannot be written: No such file or directory"});
 }
 
 TEST(State, StandardInputHoldsNoState) {

@@ -60,13 +60,24 @@ INSTANTIATE_TEST_SUITE_P(
     EveryKind, Stop,
     ::testing::Values(
         StopCase{"condition", {"--break-if", "4:R0<=3"}, "condition", 4, 14, "60", {{"condition", "R0<=3"}}},
-        StopCase{"condition_with_the_sign_not_equal", {"--break-if", "2:X≠5"}, "condition", 2, 12, "1",
+        StopCase{"condition_with_the_sign_not_equal",
+                 {"--break-if", "2:X≠5"},
+                 "condition",
+                 2,
+                 12,
+                 "1",
                  {{"condition", "X≠5"}}},
-        StopCase{"the_first_of_two_conditions_that_holds", {"--break-if", "3:Y<0", "--break-if", "3:Y>=20"},
-                 "condition", 3, 13, "3", {{"condition", "Y>=20"}}},
+        StopCase{"the_first_of_two_conditions_that_holds",
+                 {"--break-if", "3:Y<0", "--break-if", "3:Y>=20"},
+                 "condition",
+                 3,
+                 13,
+                 "3",
+                 {{"condition", "Y>=20"}}},
         StopCase{"watch", {"--watch", "R15"}, "watch", 8, 18, "120", {{"register", 15}}},
         // From step 1 R0 is 0: FL0 leaves it at 1 and goes past its operand.
-        StopCase{"watch_of_the_loop_register", {"--watch", "r0", "--step", "1"}, "watch", 6, 16, "0", {{"register", 0}}},
+        StopCase{
+            "watch_of_the_loop_register", {"--watch", "r0", "--step", "1"}, "watch", 6, 16, "0", {{"register", 0}}},
         StopCase{"run_to", {"--run-to", "6"}, "run_to", 6, 16, "120", {}},
         StopCase{"break_among_them", {"--break", "3", "--run-to", "6"}, "break", 3, 13, "5", {}}),
     [](const auto& info) { return std::string(info.param.name); });

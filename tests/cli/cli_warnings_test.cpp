@@ -51,7 +51,8 @@ TEST(Warnings, NameTheFileAndTheLineForEveryCommand) {
 TEST(Warnings, NoWarningsSilencesThem) {
   TempDir folder;
   const std::string file = folder.write("warned.61", kWarnedText);
-  for (const Lines& args : {Lines{"asm", file, "--no-warnings"}, Lines{"run", file, "--max-steps", "100", "--no-warnings"}}) {
+  for (const Lines& args :
+       {Lines{"asm", file, "--no-warnings"}, Lines{"run", file, "--max-steps", "100", "--no-warnings"}}) {
     const CliResult result = run_cli(args);
     EXPECT_EQ(result.err, "") << joined(args);
     EXPECT_EQ(result.exit_code, args[0] == "asm" ? 0 : 3);
@@ -107,14 +108,13 @@ TEST(Strict, CountsTheWarningsNotToldToo) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, Strict,
-    ::testing::Values(StrictCase{"Asm", {"asm", "@", "--strict"}, true},
-                      StrictCase{"List", {"list", "--strict", "@"}, true},
-                      StrictCase{"Run", {"run", "@", "--strict", "--json"}, true},
-                      StrictCase{"Silenced", {"run", "@", "--strict", "--no-warnings"}, true},
-                      StrictCase{"Clean", {"run", "@", "--strict", "--x", "5"}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Commands, Strict,
+                         ::testing::Values(StrictCase{"Asm", {"asm", "@", "--strict"}, true},
+                                           StrictCase{"List", {"list", "--strict", "@"}, true},
+                                           StrictCase{"Run", {"run", "@", "--strict", "--json"}, true},
+                                           StrictCase{"Silenced", {"run", "@", "--strict", "--no-warnings"}, true},
+                                           StrictCase{"Clean", {"run", "@", "--strict", "--x", "5"}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Warnings, TheJsonObjectHoldsThemToo) {
   TempDir folder;
@@ -137,11 +137,13 @@ TEST(Warnings, TheJsonObjectHoldsThemToo) {
 TEST(RegisterWarnings, NameTheRegisterFileAndTheLine) {
   TempDir folder;
   const std::string program = folder.write("warned.61", kWarnedText);
-  const std::string registers = folder.write("typed.regs", "0:  0\n1:  -5\n2:  1,5\n3:  abc\n4:  0\n5:  0\na:  9.99E+99\n");
+  const std::string registers =
+      folder.write("typed.regs", "0:  0\n1:  -5\n2:  1,5\n3:  abc\n4:  0\n5:  0\na:  9.99E+99\n");
   const Lines told = {registers + ":3: warning: the value «1,5» is not a number: R2 reads it as 1",
                       registers + ":4: warning: the value «abc» is not a number: R3 reads it as 0",
-                      registers + ":7: warning: the line is named «a», but it is the line of register 6: its value "
-                                  "goes into R6"};
+                      registers +
+                          ":7: warning: the line is named «a», but it is the line of register 6: its value "
+                          "goes into R6"};
   const CliResult text = run_cli({"run", fixture("add_registers.61"), "--regs", registers});
   EXPECT_EQ(text.exit_code, 0);
   EXPECT_EQ(text.err_lines(), told);
@@ -204,27 +206,50 @@ TEST_P(NulByte, EndsTheTextWithAWarning) {
   const CliResult strict = run_cli(args);
   EXPECT_EQ(strict.exit_code, 2);
   EXPECT_EQ(strict.out, "");
-  EXPECT_EQ(strict.err_lines(), (Lines{file + ":" + c.warning, "mk61x-cli: " + file + ": 1 warning, and --strict allows none"}));
+  EXPECT_EQ(strict.err_lines(),
+            (Lines{file + ":" + c.warning, "mk61x-cli: " + file + ": 1 warning, and --strict allows none"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, NulByte,
     ::testing::Values(
-        NulCase{"OnALineOfItsOwn", std::string("1\n2\n+\n\0\n5\n*\n", 12), {"run", "@"},
-                "4: warning: a NUL byte at offset 6 ends the text: the 6 bytes from it to the end of the file are not read",
+        NulCase{
+            "OnALineOfItsOwn",
+            std::string("1\n2\n+\n\0\n5\n*\n", 12),
+            {"run", "@"},
+            "4: warning: a NUL byte at offset 6 ends the text: the 6 bytes from it to the end of the file are not read",
+            "12"},
+        NulCase{
+            "InsideALine",
+            std::string("1\n2\n+\n!5\0"
+                        "5\n",
+                        11),
+            {"run", "@"},
+            "4: warning: a NUL byte at offset 8 ends the text: the 3 bytes from it to the end of the file are not read",
+            "5"},
+        NulCase{
+            "InAProgramList",
+            std::string("01\n02\n10\n\0"
+                        "12\n",
+                        13),
+            {"run", "--hex", "@"},
+            "4: warning: a NUL byte at offset 9 ends the text: the 4 bytes from it to the end of the file are not read",
+            "12"},
+        NulCase{"InUtf16",
+                std::string("\xFF\xFE"
+                            "1\0\n\0"
+                            "2\0\n\0+\0\n\0\0\0"
+                            "5\0",
+                            18),
+                {"run", "@"},
+                "4: warning: a NUL byte at offset 14 ends the text: the 4 bytes from it to the end of the file are not "
+                "read",
                 "12"},
-        NulCase{"InsideALine", std::string("1\n2\n+\n!5\0" "5\n", 11), {"run", "@"},
-                "4: warning: a NUL byte at offset 8 ends the text: the 3 bytes from it to the end of the file are not read",
-                "5"},
-        NulCase{"InAProgramList", std::string("01\n02\n10\n\0" "12\n", 13), {"run", "--hex", "@"},
-                "4: warning: a NUL byte at offset 9 ends the text: the 4 bytes from it to the end of the file are not read",
-                "12"},
-        NulCase{"InUtf16", std::string("\xFF\xFE" "1\0\n\0" "2\0\n\0+\0\n\0\0\0" "5\0", 18), {"run", "@"},
-                "4: warning: a NUL byte at offset 14 ends the text: the 4 bytes from it to the end of the file are not read",
-                "12"},
-        NulCase{"InTheRegisterFile", std::string("0:  5\n1:  6\0\n2:  7\n", 19),
+        NulCase{"InTheRegisterFile",
+                std::string("0:  5\n1:  6\0\n2:  7\n", 19),
                 {"run", fixture("add_registers.61"), "--regs", "@"},
-                "2: warning: a NUL byte at offset 11 ends the text: the 8 bytes from it to the end of the file are not read",
+                "2: warning: a NUL byte at offset 11 ends the text: the 8 bytes from it to the end of the file are not "
+                "read",
                 "11"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -243,8 +268,14 @@ TEST(NulByte, IsInTheJsonObject) {
 // A UTF-16 file with its byte order mark, as some editors write "Unicode", in either byte order.
 TEST(Utf16, IsReadAsUtf16) {
   TempDir folder;
-  const std::string little = folder.write("le.61", std::string("\xFF\xFE" "5\0\n\0\x18\x04\x1F\x04" "0\0\n\0+\0\n\0", 18));
-  const std::string big = folder.write("be.61", std::string("\xFE\xFF\0" "5\0\n\x04\x18\x04\x1F\0" "0\0\n\0+\0\n", 18));
+  const std::string little = folder.write("le.61", std::string("\xFF\xFE"
+                                                               "5\0\n\0\x18\x04\x1F\x04"
+                                                               "0\0\n\0+\0\n\0",
+                                                               18));
+  const std::string big = folder.write("be.61", std::string("\xFE\xFF\0"
+                                                            "5\0\n\x04\x18\x04\x1F\0"
+                                                            "0\0\n\0+\0\n",
+                                                            18));
   for (const std::string& file : {little, big}) {
     const CliResult result = run_cli({"asm", file});
     EXPECT_EQ(result.exit_code, 0) << result.err;

@@ -8,10 +8,10 @@
 namespace mk61x::testing {
 
 struct RunText {
-  std::vector<std::string> outputs;          // the V of every "Output: V"
-  std::vector<std::string> result_captions;  // X, Y, Z, T, Bx, Step, Status as they came
-  std::map<std::string, std::string> result; // caption -> value
-  std::vector<std::string> registers;        // the register lines, whole
+  std::vector<std::string> outputs;           // the V of every "Output: V"
+  std::vector<std::string> result_captions;   // X, Y, Z, T, Bx, Step, Status as they came
+  std::map<std::string, std::string> result;  // caption -> value
+  std::vector<std::string> registers;         // the register lines, whole
 };
 
 inline RunText parse_run_text(const std::vector<std::string>& lines) {

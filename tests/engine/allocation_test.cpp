@@ -33,8 +33,8 @@ TEST(Allocation, NoneWhileTheLoopRuns) {
   h.outputs.reserve(2);  // the harness keeps every output
   h.on_output = [&](double) { at_output.push_back(allocations.load()); };
   // Output; 1 +; ПП 14; KП-x5 sin x² √ +; FL0 1; Output С/П; 14: KНОП В/О
-  const RunReport r = h.run("5F 01 10 53 14 D5 1C 22 21 10 5D 1 5F 50 54 52",
-                            {.registers = {"100000", "0", "0", "0", "0", "5"}});
+  const RunReport r =
+      h.run("5F 01 10 53 14 D5 1C 22 21 10 5D 1 5F 50 54 52", {.registers = {"100000", "0", "0", "0", "0", "5"}});
   EXPECT_EQ(r.end, RunEnd::Stop);
   ASSERT_EQ(at_output.size(), 2u);
   EXPECT_GT(r.steps_executed, 1'000'000u);

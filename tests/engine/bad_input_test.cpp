@@ -28,6 +28,7 @@ constexpr long double kDenormMin = std::numeric_limits<long double>::denorm_min(
 }
 
 TEST(BadOperands, LoadAsTheOperandRuleReadsThem) {
+  // clang-format off
   struct Case { const char* operand; std::uint16_t cell; };
   const Case cases[] = {
       {"00012", 12},          {"12345", 12345},       {"-0", 0},
@@ -38,6 +39,7 @@ TEST(BadOperands, LoadAsTheOperandRuleReadsThem) {
       {"$100000000", 0x54}, {"2147483648", 0x54}, {"-2147483649", 0x54}, {"--1", 0x54}, {"+-1", 0x54},
       {"1 2", 0x54}, {"1e2", 0x54}, {"1.5", 0x54},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(read_program_operand(c.operand), c.cell) << c.operand;
   // A code item gets no prefix of its own: the reader puts "$" in front itself.
   for (const char* code : {"$50", "0x50", "x50", "-1", "+50"}) EXPECT_EQ(read_program_code(code), 0x54) << code;
@@ -48,9 +50,9 @@ TEST(BadOperands, RunWithinTheMachine) {
     const char* what;
     std::string program;
     double x;
-    int step;                     // the stored step after the run
-    unsigned reg = 0;             // a register to check, by default R0...
-    long double reg_value = 3;    // ...which starts as 3
+    int step;                   // the stored step after the run
+    unsigned reg = 0;           // a register to check, by default R0...
+    long double reg_value = 3;  // ...which starts as 3
   };
   const Case cases[] = {
       {"a jump past the program goes to step 12000", "51 12345", 0, 12001},
@@ -75,6 +77,7 @@ TEST(BadOperands, RunWithinTheMachine) {
 
 TEST(BadRegisterItems, ReadToTheNearestExtendedValue) {
   const std::string zeros4932(4932, '0');
+  // clang-format off
   struct Case { std::string item; long double value; };
   const Case cases[] = {
       {"1" + zeros4932, 1e4932L},
@@ -99,6 +102,7 @@ TEST(BadRegisterItems, ReadToTheNearestExtendedValue) {
       {"+Inf", kInf}, {"-Inf", -kInf}, {"Nan", std::numeric_limits<long double>::quiet_NaN()},
       {"NaN", 0}, {"nan", 0}, {"inf", 0}, {" +Inf", 0}, {"Infinity", 0},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_TRUE(Same(c.value, read_register_item(c.item))) << c.item.substr(0, 30);
 }
 
@@ -115,6 +119,7 @@ TEST(BadRegisterItems, AnInfiniteRegisterReadsBackAsWritten) {
 }
 
 TEST(BadRegisterItems, RecalledValuesMeetTheOverflowCheck) {
+  // clang-format off
   struct Case { const char* item; RunEnd end; long double x; };
   const Case cases[] = {
       {" 1.00000000000000E+0300", RunEnd::Stop, 1e300L},
@@ -124,6 +129,7 @@ TEST(BadRegisterItems, RecalledValuesMeetTheOverflowCheck) {
       {"1.9e-4951", RunEnd::Stop, kDenormMin},
       {"-0", RunEnd::Stop, -0.0L},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EngineHarness h;
     EXPECT_EQ(h.run("60 50", {.registers = {c.item}}).end, c.end) << c.item;
@@ -137,11 +143,13 @@ TEST(BadRegisterItems, RecalledValuesMeetTheOverflowCheck) {
 
 TEST(BadRegisterItems, AddressRegistersRoundToNearestEven) {
   // KП-x7 reads the register R7 names and leaves the address in R7; R0 to R4 are marked.
+  // clang-format off
   struct Case { const char* r7; long double x; long double r7_after; };
   const Case cases[] = {
       {"2.5", 22, 2}, {"3.5", 44, 4}, {"-0.5", 100, 0}, {"-0", 100, 0}, {"1.9e-4951", 100, 0},
       {"-0.6", 0, 1200}, {"1199.5", 0, 1200}, {"1200.5", 0, 1200}, {"1201", 0, 1200},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EngineHarness h;
     h.run("D7 50", {.registers = {"100", "11", "22", "33", "44", "0", "0", c.r7}});

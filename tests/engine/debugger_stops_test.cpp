@@ -65,6 +65,7 @@ constexpr const char* kCall = "53 3 50 01 52";
 
 WatchCondition condition(const char* text) { return *parse_watch_condition(text); }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Debugger, Stops,
     ::testing::Values(
@@ -90,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](RunWatch& w) { w.watched_registers = {1}; }, HaltKind::Watch, 4, 4, 2},
         StopCase{"a watch on a register stored with the value it holds", "00 41 02 42 50", {},
                  [](RunWatch& w) { w.watched_registers = {1}; }, std::nullopt, 5, 5, 2}));
+// clang-format on
 
 TEST(Stops, AConditionThatDoesNotHoldLetsTheRunGoOnAtItsStep) {
   EngineHarness h;

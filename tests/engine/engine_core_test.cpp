@@ -19,6 +19,7 @@ using testing::EngineHarness;
 using testing::Start;
 
 TEST(ProgramLoading, ItemsBecomeCells) {
+  // clang-format off
   struct Case { std::vector<std::string> items; std::vector<std::uint16_t> cells; };
   const Case cases[] = {
       {{"5f", "5F", "05F"}, {0x5F, 0x5F, 0x5F}},
@@ -36,6 +37,7 @@ TEST(ProgramLoading, ItemsBecomeCells) {
       {{"7F", "12", "F0", "12"}, {0x7F, 12, 0xF0, 0x12}},
       {{"4f", "1200", "6F", "5"}, {0x4F, 1200, 0x6F, 5}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EngineHarness h;
     h.engine.limits.step_budget = 0;  // load only
@@ -104,10 +106,12 @@ TEST(RunCycle, UnassignedCodesStopOnTheirStep) {
 }
 
 TEST(RunCycle, OverflowCheckClampsXAndStopsWithAnError) {
+  // clang-format off
   struct Case { double x; double expected; bool error; };
   const Case cases[] = {{2e300, 1e300, true}, {-2e300, -1e300, true}, {1e299, 1e299, false},
                         {std::numeric_limits<double>::infinity(), 1e300, true},
                         {std::numeric_limits<double>::quiet_NaN(), 1e300, true}};
+  // clang-format on
   for (const auto& c : cases) {
     EngineHarness h;
     const RunReport r = h.run("54 50", {.x = c.x});
@@ -126,6 +130,7 @@ TEST(RunCycle, OverflowCheckClampsXAndStopsWithAnError) {
 }
 
 TEST(RegisterLoading, ReadsWellFormedItemsAndTheDigitsOfOthers) {
+  // clang-format off
   struct Case { const char* item; long double value; };
   const Case cases[] = {
       {"1.5", 1.5L}, {" -2.5e3", -2500.0L}, {"+7", 7.0L}, {".5", 0.5L}, {"5.", 5.0L},
@@ -137,9 +142,10 @@ TEST(RegisterLoading, ReadsWellFormedItemsAndTheDigitsOfOthers) {
       {"1.2.3", 12.0L}, {"-5x", 5.0L}, {"1.5 ", 15.0L}, {"1.5e", 15.0L}, {"1e5x", 15.0L},
       {"12:30", 12.0L}, {"$10", 0.0L},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(read_register_item(c.item), c.value) << c.item;
-  EXPECT_EQ(read_register_item("1e-4950"), std::numeric_limits<long double>::denorm_min() * 0 +
-                                               strtold("1e-4950", nullptr));
+  EXPECT_EQ(read_register_item("1e-4950"),
+            std::numeric_limits<long double>::denorm_min() * 0 + strtold("1e-4950", nullptr));
   EXPECT_EQ(read_register_item(std::string(5000, '9') + "x"), std::numeric_limits<long double>::infinity());
 }
 
@@ -156,6 +162,7 @@ TEST(RegisterLoading, CountsTheItemsUpTo1200) {
 }
 
 TEST(RegisterWriteBack, LineCounts) {
+  // clang-format off
   struct Case { std::vector<std::string> registers; std::string program; std::size_t lines; int count; };
   const Case cases[] = {
       {{"1", "2", "3"}, "0D 40 41 42 50", 15, 1},                          // all zero: 15 lines, count 1
@@ -166,6 +173,7 @@ TEST(RegisterWriteBack, LineCounts) {
       {{}, "01 4F 1200 50", 1200, 1200},                                    // only the spare register
       {std::vector<std::string>(1300, "0"), "01 4F 5 50", 1300, 6},         // over 1200: keeps length
   };
+  // clang-format on
   for (const auto& c : cases) {
     EngineHarness h;
     h.run(c.program, {.registers = c.registers});
@@ -191,6 +199,7 @@ TEST(RegisterWriteBack, WrittenAfterAnErrorToo) {
 }
 
 TEST(RegisterText, Table) {
+  // clang-format off
   struct Case { long double value; const char* text; };
   const Case cases[] = {
       {1.5L, " 1.50000000000000E+0000"},
@@ -209,6 +218,7 @@ TEST(RegisterText, Table) {
       {std::numeric_limits<long double>::infinity(), "+Inf"},
       {-std::numeric_limits<long double>::infinity(), "-Inf"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(register_text(c.value), c.text) << static_cast<double>(c.value);
     if (std::isfinite(c.value)) {
@@ -232,14 +242,34 @@ Scientific scientific_by_the_library(long double value) {
 }
 
 TEST(RegisterText, DigitsAsTheStandardConversionGivesThem) {
-  std::vector<long double> values = {
-      0.0L, 1, 9, 10, 99, 100, 0.1L, 0.5L, 1e17L, 1e18L, 1e19L, 9.99999999999999999e17L, 0x1p63L, 0x1p64L,
-      std::nextafter(1e18L, 0.0L), std::nextafter(1e18L, 2e18L), 1e-38L, 1e45L, 1e-300L, 1e300L, 0x1p-60L,
-      std::numeric_limits<long double>::max(), std::numeric_limits<long double>::min()};
+  std::vector<long double> values = {0.0L,
+                                     1,
+                                     9,
+                                     10,
+                                     99,
+                                     100,
+                                     0.1L,
+                                     0.5L,
+                                     1e17L,
+                                     1e18L,
+                                     1e19L,
+                                     9.99999999999999999e17L,
+                                     0x1p63L,
+                                     0x1p64L,
+                                     std::nextafter(1e18L, 0.0L),
+                                     std::nextafter(1e18L, 2e18L),
+                                     1e-38L,
+                                     1e45L,
+                                     1e-300L,
+                                     1e300L,
+                                     0x1p-60L,
+                                     std::numeric_limits<long double>::max(),
+                                     std::numeric_limits<long double>::min()};
   // Ties at the 19th digit: 18 digits and a half, either parity, and a half of a unit
   // far below the 18th digit.
   for (const long double whole : {123456789012345678.0L, 123456789012345677.0L, 100000000000000000.0L})
-    values.insert(values.end(), {whole + 0.5L, whole + 0.25L, whole + 0.75L, (whole + 0.5L) / 1024, (whole + 0.5L) * 1024});
+    values.insert(values.end(),
+                  {whole + 0.5L, whole + 0.25L, whole + 0.75L, (whole + 0.5L) / 1024, (whole + 0.5L) * 1024});
   std::mt19937_64 random(61);
   for (int i = 0; i < 20000; ++i) {
     // Significands and exponents of every kind, and whole numbers as the loop counts them.

@@ -93,7 +93,8 @@ class EngineHarness final : public MachineIo {
   RunReport run_again() {
     outputs.clear();
     const RunReport report =
-        engine.run({static_cast<std::uint16_t>(start.step), start.x, start.y, start.z, start.t, start.bx, start.angle}, program, registers, *this);
+        engine.run({static_cast<std::uint16_t>(start.step), start.x, start.y, start.z, start.t, start.bx, start.angle},
+                   program, registers, *this);
     (report.end == RunEnd::Error ? errors : stops) += 1;
     return report;
   }

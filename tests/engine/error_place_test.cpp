@@ -67,12 +67,20 @@ std::vector<Case> cases() {
       {"1E200 squared", items("01 0C 02 00 00 22 50"), {}, Overflow, 5, 0x22},
       {"X of 2E300 from the stack box", items("54 50"), {.x = 2e300}, Overflow, 0, 0x54},
       {"infinity times 0", items("54 12 50"), {.y = kInf}, NotANumber, 1, 0x12},
-      {"X not a number from the stack box", items("54 50"), {.x = std::numeric_limits<double>::quiet_NaN()},
-       NotANumber, 0, 0x54},
+      {"X not a number from the stack box",
+       items("54 50"),
+       {.x = std::numeric_limits<double>::quiet_NaN()},
+       NotANumber,
+       0,
+       0x54},
       {"1 ВП 300 F1", items("01 0C 03 00 00 F1 50"), {}, HighCodeWithLargeX, 5, 0xF1},
       {"ПП at step 11998", at_the_end(11998, {"53", "0"}), {}, CallAtMemoryEnd, 11998, 0x53},
-      {"KПП at step 11999", at_the_end(11999, {"A7"}), {.registers = {"0", "0", "0", "0", "0", "0", "0", "5"}},
-       CallAtMemoryEnd, 11999, 0xA7},
+      {"KПП at step 11999",
+       at_the_end(11999, {"A7"}),
+       {.registers = {"0", "0", "0", "0", "0", "0", "0", "5"}},
+       CallAtMemoryEnd,
+       11999,
+       0xA7},
       {"the 62nd call without a return", items("53 0"), {}, ReturnStackFull, 0, 0x53},
       {"Check of 2E300", items("F0 50"), {.x = 2e300}, CheckOutOfRange, 0, 0xF0},
       // The operation's own cause wins over the overflow check that follows it.
@@ -158,8 +166,9 @@ TEST(ErrorCauses, StableIdentifiersAndTexts) {
     const auto cause = static_cast<ErrorCause>(i);
     const std::string_view id = error_cause_id(cause);
     EXPECT_FALSE(id.empty()) << i;
-    EXPECT_TRUE(std::all_of(id.begin(), id.end(), [](char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '_'; }))
-        << id;
+    EXPECT_TRUE(std::all_of(id.begin(), id.end(), [](char ch) {
+      return (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '_';
+    })) << id;
     EXPECT_TRUE(ids.insert(id).second) << id << " twice";
     const std::string_view text = error_cause_text(cause);
     EXPECT_FALSE(text.empty()) << id;

@@ -57,8 +57,8 @@ std::vector<std::string> random_program(std::mt19937& random) {
   while (program.size() < kLength) {
     const std::string code = kCodes[pick(random)];
     program.push_back(code);
-    const bool takes_step = code == "5D" || code == "5B" || code == "58" || code == "53" || code == "51" ||
-                            code == "5E" || code == "57";
+    const bool takes_step =
+        code == "5D" || code == "5B" || code == "58" || code == "53" || code == "51" || code == "5E" || code == "57";
     if (takes_step) program.push_back(std::to_string(target(random)));
   }
   return program;
@@ -85,8 +85,8 @@ TEST(History, SteppingBackAndForthGivesThePlainRunsState) {
       EngineHarness plain;
       plain.engine.limits.step_budget = executed - back;
       plain.run(program, {.x = 1.25, .registers = registers});
-      ASSERT_TRUE(same_state(kept, plain)) << "round " << round << ", " << back << " codes back"
-                                           << (code_by_code ? ", code by code" : "");
+      ASSERT_TRUE(same_state(kept, plain))
+          << "round " << round << ", " << back << " codes back" << (code_by_code ? ", code by code" : "");
     }
     EXPECT_FALSE(kept.engine.step_back(history, kept.program, kept.registers));
 

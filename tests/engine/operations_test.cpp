@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/number_text.h"
 #include "engine/engine_math.h"
 #include "engine_harness.h"
-#include "base/number_text.h"
 
 namespace mk61x {
 namespace {
@@ -64,7 +64,9 @@ void run_cases(const std::vector<Case>& cases) {
 
 TEST(DigitEntry, Table) {
   run_cases({
-      {"1 В↑ 2 + as the first codes", "01 0E 02 10 50", {.x = 10, .y = 20, .z = 30, .t = 40},
+      {"1 В↑ 2 + as the first codes",
+       "01 0E 02 10 50",
+       {.x = 10, .y = 20, .z = 30, .t = 40},
        {.x = 3, .y = 20, .z = 30, .t = 30, .bx = 2}},
       {"2 В↑ 3 keeps the entry open", "02 0E 03 50", {}, {.x = 3, .y = 2}},
       {"a digit after + lifts", "02 0E 03 10 04 50", {}, {.x = 4, .y = 5}},
@@ -188,10 +190,12 @@ TEST(Extensions, Table) {
 }
 
 TEST(Extensions, NumberKeepsFifteenDigits) {
+  // clang-format off
   struct Case { double x; const char* text; };
   const Case cases[] = {{123.456789012345678, "123.456789012346"}, {1.0 / 3, "0.33333333333333"},
                         {2.0 / 3, "0.66666666666667"}, {-2.0 / 3, "-0.66666666666667"},
                         {1e20 / 3, "33333333333333300000"}, {0.05, "0.05"}};
+  // clang-format on
   for (const auto& c : cases) {
     EngineHarness h;
     h.run("2F 50", {.x = c.x});
@@ -232,9 +236,13 @@ TEST(Registers, DirectStoreAndRecall) {
       {"x-П7 then П-x7", "47 0D 67 50", {.x = 5}, {.x = 5, .y = 0, .registers = {{7, 5}}}},
       {"x-Пe", "4E 50", {.x = 2}, {.registers = {{14, 2}}}},
       {"x-П with an operand", "4F 250 0D 6F 250 50", {.x = 3}, {.x = 3, .registers = {{250, 3}}}},
-      {"an operand above 1200 reaches the spare register", "4F 5000 0D 6F 1200 50", {.x = 3},
+      {"an operand above 1200 reaches the spare register",
+       "4F 5000 0D 6F 1200 50",
+       {.x = 3},
        {.x = 3, .registers = {{1200, 3}}}},
-      {"П-x lifts", "6A 50", {.x = 1, .y = 2, .registers = std::vector<std::string>(11, "4")},
+      {"П-x lifts",
+       "6A 50",
+       {.x = 1, .y = 2, .registers = std::vector<std::string>(11, "4")},
        {.x = 4, .y = 1, .z = 2}},
   });
 }
@@ -251,11 +259,13 @@ TEST(ControlFlow, JumpsCallsAndReturns) {
 }
 
 TEST(ControlFlow, ConditionalJumps) {
+  // clang-format off
   struct Case { const char* code; double x; bool jumps; };
   const Case cases[] = {
       {"57", 1, false}, {"57", 0, true}, {"59", 0, false}, {"59", -1, true}, {"5C", -1, false},
       {"5C", 0, true},  {"5E", 0, false}, {"5E", 2, true},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EngineHarness h;
     h.run(std::string(c.code) + " 5 01 50 54 02 50", {.x = c.x});
@@ -266,11 +276,13 @@ TEST(ControlFlow, ConditionalJumps) {
 
 TEST(ControlFlow, Loops) {
   // Each pass adds 1 to X: X counts the passes.
+  // clang-format off
   struct Case { const char* code; unsigned reg; std::string value; double passes; long double after; };
   const Case cases[] = {
       {"5D", 0, "3", 3, 1}, {"5D", 0, "0", 1, 1}, {"5D", 0, "-5", 1, 1}, {"5B", 1, "2.5", 2, 1},
       {"58", 2, "4", 4, 1}, {"5A", 3, "1", 1, 1},
   };
+  // clang-format on
   for (const auto& c : cases) {
     std::vector<std::string> regs(4, "0");
     regs[c.reg] = c.value;
@@ -317,30 +329,46 @@ TEST(IndirectAddressing, Table) {
     return r;
   };
   run_cases({
-      {"KП-x0 counts R0 down first", "D0 50", {.registers = regs({{0, "5"}, {4, "44"}})},
+      {"KП-x0 counts R0 down first",
+       "D0 50",
+       {.registers = regs({{0, "5"}, {4, "44"}})},
        {.x = 44, .registers = {{0, 4}}}},
-      {"KП-x4 counts R4 up first", "D4 50", {.registers = regs({{4, "5"}, {6, "66"}})},
+      {"KП-x4 counts R4 up first",
+       "D4 50",
+       {.registers = regs({{4, "5"}, {6, "66"}})},
        {.x = 66, .registers = {{4, 6}}}},
-      {"KП-x7 rounds R7", "D7 50", {.registers = regs({{7, "5.4"}, {5, "55"}})},
-       {.x = 55, .registers = {{7, 5}}}},
-      {"KБП0 with R0 = 0 goes to step 12000", "80 50", {.registers = regs({})},
+      {"KП-x7 rounds R7", "D7 50", {.registers = regs({{7, "5.4"}, {5, "55"}})}, {.x = 55, .registers = {{7, 5}}}},
+      {"KБП0 with R0 = 0 goes to step 12000",
+       "80 50",
+       {.registers = regs({})},
        {.step = 12001, .registers = {{0, 12000}}}},
-      {"Kx-П8 with R8 = -3 stores in the spare register", "B8 50", {.x = 9, .registers = regs({{8, "-3"}})},
+      {"Kx-П8 with R8 = -3 stores in the spare register",
+       "B8 50",
+       {.x = 9, .registers = regs({{8, "-3"}})},
        {.registers = {{1200, 9}, {8, 1200}}}},
-      {"Kx#03 not taken still counts R3 down", "73 50", {.x = 1, .registers = regs({{3, "5"}})},
+      {"Kx#03 not taken still counts R3 down",
+       "73 50",
+       {.x = 1, .registers = regs({{3, "5"}})},
        {.step = 2, .registers = {{3, 4}}}},
       {"Kx=0e taken", "EE 01 50 50", {.x = 1, .registers = regs({{14, "3"}})}, {.x = 1, .step = 4}},
       {"Kx>0 tests X >= 0", "97 01 50", {.x = 0, .registers = regs({{7, "0"}})}, {.x = 1, .step = 3}},
-      {"Kx<0 jumps unless X < 0", "C7 50 50 01 50", {.x = 2, .registers = regs({{7, "3"}})},
-       {.x = 1, .step = 5}},
+      {"Kx<0 jumps unless X < 0", "C7 50 50 01 50", {.x = 2, .registers = regs({{7, "3"}})}, {.x = 1, .step = 5}},
       {"KПП returns to the step after it", "A7 50 54 52", {.registers = regs({{7, "3"}})}, {.step = 2}},
-      {"an address register of infinity goes to step 12000", "87 50", {.registers = regs({{7, "1e99999"}})},
+      {"an address register of infinity goes to step 12000",
+       "87 50",
+       {.registers = regs({{7, "1e99999"}})},
        {.step = 12001, .registers = {{7, 12000}}}},
-      {"a register address beyond 64 bits reaches the spare register", "D9 50",
-       {.registers = regs({{9, "1e30"}})}, {.x = 0, .registers = {{9, 1200}}}},
-      {"the F column jumps through R0 unchanged", "8F 7 50 50", {.registers = regs({{0, "3"}})},
+      {"a register address beyond 64 bits reaches the spare register",
+       "D9 50",
+       {.registers = regs({{9, "1e30"}})},
+       {.x = 0, .registers = {{9, 1200}}}},
+      {"the F column jumps through R0 unchanged",
+       "8F 7 50 50",
+       {.registers = regs({{0, "3"}})},
        {.step = 4, .registers = {{0, 3}}}},
-      {"the F column executes its operand cell", "BF 7 50", {.x = 9, .registers = regs({{0, "5"}})},
+      {"the F column executes its operand cell",
+       "BF 7 50",
+       {.x = 9, .registers = regs({{0, "5"}})},
        {.x = 7, .y = 9, .registers = {{5, 9}, {0, 5}}}},
   });
 }
@@ -353,10 +381,22 @@ namespace {
 
 // R(v) at the edges of its fast and slow paths agrees with the library's rounding.
 TEST(Rounding, RAgreesWithLlrintAtEveryEdge) {
-  const char* values[] = {"2.5", "3.5", "-2.5", "-0.5", "0.5", "2305843009213693951.5", "2305843009213693952.5",
-                          "2305843009213693953", "-2305843009213693952.5", "4611686018427387903.5",
-                          "4611686018427387904.5", "-4611686018427387904.5", "9223372036854775806.5",
-                          "9223372036854775807", "-9223372036854775807.5", "-9223372036854775808"};
+  const char* values[] = {"2.5",
+                          "3.5",
+                          "-2.5",
+                          "-0.5",
+                          "0.5",
+                          "2305843009213693951.5",
+                          "2305843009213693952.5",
+                          "2305843009213693953",
+                          "-2305843009213693952.5",
+                          "4611686018427387903.5",
+                          "4611686018427387904.5",
+                          "-4611686018427387904.5",
+                          "9223372036854775806.5",
+                          "9223372036854775807",
+                          "-9223372036854775807.5",
+                          "-9223372036854775808"};
   for (const char* v : values) {
     testing::EngineHarness h;
     h.run("60 0E 0D 37 50", {.registers = {v}});  // Y = R0, X = 0, then X = R(X) OR R(Y)

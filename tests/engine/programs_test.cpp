@@ -30,9 +30,19 @@ TEST(Programs, RunToTheirAnswers) {
       {"sum_of_squares.hex", {.x = 3}, RunEnd::Stop, 14, {{1, 14}}},
       {"sum_of_squares.hex", {.x = 10}, RunEnd::Stop, 385, {{1, 385}}},
       {"table_sum.hex",
-       {.registers = registers({{20, "1"}, {21, "2"}, {22, "3"}, {23, "4"}, {24, "5"},
-                                {25, "6"}, {26, "7"}, {27, "8"}, {28, "9"}, {29, "10.5"}})},
-       RunEnd::Stop, 55.5L, {{4, 29}, {0, 1}}},
+       {.registers = registers({{20, "1"},
+                                {21, "2"},
+                                {22, "3"},
+                                {23, "4"},
+                                {24, "5"},
+                                {25, "6"},
+                                {26, "7"},
+                                {27, "8"},
+                                {28, "9"},
+                                {29, "10.5"}})},
+       RunEnd::Stop,
+       55.5L,
+       {{4, 29}, {0, 1}}},
   };
   for (const auto& c : cases) {
     EngineHarness h;
@@ -49,8 +59,7 @@ TEST(Programs, RunToTheirAnswers) {
 
 TEST(Programs, NegativeDiscriminantStopsAtTheSquareRoot) {
   EngineHarness h;
-  const RunReport r = h.run(load_fixture("quadratic.hex"),
-                            {.registers = registers({{1, "1"}, {2, "2"}, {3, "5"}})});
+  const RunReport r = h.run(load_fixture("quadratic.hex"), {.registers = registers({{1, "1"}, {2, "2"}, {3, "5"}})});
   EXPECT_EQ(r.end, RunEnd::Error);
   EXPECT_EQ(h.engine.step(), 9);
   EXPECT_EQ(h.m().x, -16);  // D, as the square root found it

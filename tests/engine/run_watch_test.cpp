@@ -60,10 +60,14 @@ TEST(Trace, TheListenerSeesEachExecutedCode) {
       // Kx#0 of the F column goes on to the cell after it, loaded as an operand (decimal 84
       // is 54) but run as a code of its own.
       {"7F with X = 1", "7F 84 50", {.x = 1}, {{0, 0x7F, {}, 1, 0}, {1, 0x54, {}, 1, 0}, {2, 0x50, {}, 1, 0}}},
-      {"FL0 with R0 = 2", "54 5D 0 50", {.registers = {"2"}},
+      {"FL0 with R0 = 2",
+       "54 5D 0 50",
+       {.registers = {"2"}},
        {{0, 0x54, {}, 0, 0}, {1, 0x5D, 0, 0, 0}, {0, 0x54, {}, 0, 0}, {1, 0x5D, 0, 0, 0}, {3, 0x50, {}, 0, 0}}},
       // The failing code is seen too, with X as the overflow check left it.
-      {"1E200 squared", "01 0C 02 00 00 22 50", {},
+      {"1E200 squared",
+       "01 0C 02 00 00 22 50",
+       {},
        {{0, 0x01, {}, 1, 0},
         {1, 0x0C, {}, 1, 0},
         {2, 0x02, {}, 1e2L, 0},

@@ -22,10 +22,10 @@
 // them: UTF-8 or Windows-1251, any line ends; the source tree keeps both kinds.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -94,8 +94,7 @@ StatedRuns stated_runs(const fs::path& file) {
       // A session goes on over the "keys:" lines that follow one another.
       if (!stated.runs.empty() && stated.runs.back().args.front() == "keys" && stated.runs.back().expectations.empty())
         stated.runs.back().args.back() += " " + words;
-      else
-        stated.runs.push_back({{"keys", "--program", file.string(), "--", words}, {}});
+      else stated.runs.push_back({{"keys", "--program", file.string(), "--", words}, {}});
     } else if (starts_with(comment, "expect:")) {
       const std::string body = trimmed(std::string_view(comment).substr(7));
       const std::size_t equals = body.find(" = ");

@@ -109,7 +109,8 @@ std::optional<std::size_t> double_encoded_at(const std::u32string& text) {
 }
 
 std::size_t line_of(const std::u32string& text, std::size_t position) {
-  return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(position), U'\n'));
+  return 1 + static_cast<std::size_t>(
+                 std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(position), U'\n'));
 }
 
 // UTF-8 bytes read as cp1251 and written as UTF-8 again, as a wrong editor setting does.

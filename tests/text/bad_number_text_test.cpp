@@ -21,6 +21,7 @@ constexpr double kDenormMin = std::numeric_limits<double>::denorm_min();
 
 TEST(BadNumberTexts, ReadToTheNearestDouble) {
   const std::string zeros12000(12000, '0');
+  // clang-format off
   struct Case { std::string text; double value; };
   const Case cases[] = {
       {"1.7976931348623157e308", DBL_MAX},
@@ -41,6 +42,7 @@ TEST(BadNumberTexts, ReadToTheNearestDouble) {
       // Texts for values without digits read as 0, and never as -0.
       {"NaN", 0}, {"nan", 0}, {"inf", 0}, {"-inf", 0}, {"+Inf", 0}, {"-Infinity", 0},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const double value = text_to_number(c.text);
     EXPECT_EQ(value, c.value) << c.text.substr(0, 30);
@@ -49,6 +51,7 @@ TEST(BadNumberTexts, ReadToTheNearestDouble) {
 }
 
 TEST(BadNumberTexts, ExtremeDoublesAreWrittenInFull) {
+  // clang-format off
   struct Case { double value; std::string text; };
   const Case cases[] = {
       {DBL_MAX, "179769313486232" + std::string(294, '0')},
@@ -59,10 +62,12 @@ TEST(BadNumberTexts, ExtremeDoublesAreWrittenInFull) {
       // One step past the overflow limit shows as the limit itself.
       {std::nextafter(1e300, kInf), "1" + std::string(300, '0')},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(number_to_text(c.value), c.text) << c.value;
 }
 
 TEST(BadNumberTexts, TheNormalisedRegisterViewShowsWhatADoubleHolds) {
+  // clang-format off
   struct Case { std::string stored; std::string shown; };
   const Case cases[] = {
       {" 1.00000000000000E+4000", "+Inf"},   // an extended value past the double range
@@ -73,6 +78,7 @@ TEST(BadNumberTexts, TheNormalisedRegisterViewShowsWhatADoubleHolds) {
       {"Nan", "0"},
       {"1" + std::string(400, '0'), "+Inf"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     StringList view;
     RegisterListingBuilder().build(std::vector<std::string>{c.stored}, {.raw = false}, append_to(view));

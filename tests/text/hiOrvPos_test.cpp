@@ -6,11 +6,13 @@ namespace mk61x {
 namespace {
 
 TEST(THIOrvPos, PositionCountsFromOne) {
+  // clang-format off
   struct Case { const char* str; const char* sub_str; std::size_t position; };
   const Case cases[] = {
       {"x-\xCF\x30 ; store", ";", 6}, {";", ";", 1}, {"abc", "c", 3}, {"abcabc", "bc", 2}, {"abc", "abcd", 0},
       {"abc", "x", 0}, {"abc", "", 0}, {"", "a", 0}, {"", "", 0}, {"a!b!c", "!", 2},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(THIOrvPos::position(c.str, c.sub_str), c.position) << c.str;
   EXPECT_EQ(THIOrvPos::position(std::string_view("a\0;", 3), ";"), 3u);  // any bytes
 }

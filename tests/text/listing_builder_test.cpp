@@ -33,7 +33,8 @@ struct Listing {
   Lines build(const Lines& steps, const ListingOptions& options = {}) {
     Lines lines;
     const StringList list(steps);
-    builder.build(list, options, [&](const std::string& line) { lines.push_back(line); }, nullptr);
+    builder.build(
+        list, options, [&](const std::string& line) { lines.push_back(line); }, nullptr);
     return lines;
   }
 };
@@ -45,6 +46,7 @@ Lines cp_lines(std::initializer_list<const char*> utf8) {
 }
 
 TEST(ListingBuilder, ColumnCombinations) {
+  // clang-format off
   struct Case { ListingOptions options; Lines lines; };
   const Case cases[] = {
       {{true, true, false}, cp_lines({"000:  x-П0  ", "001:   x-П   ", "002:   12", "003:  П-x0  "})},
@@ -57,6 +59,7 @@ TEST(ListingBuilder, ColumnCombinations) {
       {{false, false, true}, {"40", "4F", "12", "60"}},
       {{false, false, false}, {"", "", "", ""}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     Listing listing;
     EXPECT_EQ(listing.build({"40", "4F", "12", "60"}, c.options), c.lines)
@@ -66,6 +69,7 @@ TEST(ListingBuilder, ColumnCombinations) {
 
 TEST(ListingBuilder, StepAfterAnOperandCodeIsListedAsOperand) {
   const ListingOptions mnemonics_only{false, true, false};
+  // clang-format off
   struct Case { Lines steps; Lines lines; };
   const Case cases[] = {
       {{"51", "34", "12"}, cp_lines({" БП   ", " 34", "  x   "})},
@@ -81,6 +85,7 @@ TEST(ListingBuilder, StepAfterAnOperandCodeIsListedAsOperand) {
       {{"5F", "12"}, {"Output", "  x   "}},
       {{"51", ""}, cp_lines({" БП   ", " "})},
   };
+  // clang-format on
   for (const auto& c : cases) {
     Listing listing;
     EXPECT_EQ(listing.build(c.steps, mnemonics_only), c.lines) << c.steps[0];
@@ -88,8 +93,7 @@ TEST(ListingBuilder, StepAfterAnOperandCodeIsListedAsOperand) {
 }
 
 TEST(ListingBuilder, OperandCodesAreExactlyTheJumpsLoopsAndDigitlessRegisterCodes) {
-  const std::set<unsigned> operand_codes = {0x4F, 0x51, 0x53, 0x57, 0x58, 0x59, 0x5A,
-                                            0x5B, 0x5C, 0x5D, 0x5E, 0x6F};
+  const std::set<unsigned> operand_codes = {0x4F, 0x51, 0x53, 0x57, 0x58, 0x59, 0x5A, 0x5B, 0x5C, 0x5D, 0x5E, 0x6F};
   const MnemonicTable table;
   for (unsigned code = 0; code < 256; ++code) {
     std::ostringstream hex;
@@ -108,7 +112,9 @@ TEST(ListingBuilder, EveryListingStartsOnAnOperation) {
   EXPECT_THAT(listing.build({"12", "13"}), ElementsAre("000:    x   ", "001:    :   "));
 
   // A listing stopped right after an operand code does not leak into the next one either.
-  listing.builder.on_progress([&](int step) { if (step == 0) listing.builder.stop(); });
+  listing.builder.on_progress([&](int step) {
+    if (step == 0) listing.builder.stop();
+  });
   listing.build({"53", "12"});
   listing.builder.on_progress(nullptr);
   EXPECT_THAT(listing.build({"12"}), ElementsAre("000:    x   "));
@@ -130,6 +136,7 @@ TEST(ListingBuilder, CodeValuesBeyondTheTable) {
 }
 
 TEST(ListingBuilder, AnyStepTextGivesADefinedLine) {
+  // clang-format off
   struct Case { std::string step; std::string line; };
   const Case cases[] = {
       {"5f", "Output"}, {"5F", "Output"}, {" 5F\t", "Output"},
@@ -138,6 +145,7 @@ TEST(ListingBuilder, AnyStepTextGivesADefinedLine) {
       {"\x80\xFF\x01", "  0   "}, {cp("ВП"), "  0   "},
       {"000000000000000000000000012", "  x   "},
   };
+  // clang-format on
   for (const auto& c : cases) {
     Listing listing;
     EXPECT_THAT(listing.build({c.step}, {false, true, false}), ElementsAre(c.line)) << c.step;
@@ -158,8 +166,8 @@ TEST(ListingBuilder, StepNumbersKeepCountingPastTheLastStep) {
   const Lines lines = listing.build(Lines(12002, "0"), {true, false, false});
   ASSERT_EQ(lines.size(), 12002u);
   const std::pair<int, const char*> expected[] = {
-      {0, "000:  "}, {9, "009:  "}, {10, "010:  "}, {99, "099:  "}, {100, "100:  "}, {999, "999:  "},
-      {1000, "1000:  "}, {12000, "12000:  "}, {12001, "12001:  "},
+      {0, "000:  "},   {9, "009:  "},     {10, "010:  "},      {99, "099:  "},      {100, "100:  "},
+      {999, "999:  "}, {1000, "1000:  "}, {12000, "12000:  "}, {12001, "12001:  "},
   };
   for (const auto& [step, line] : expected) EXPECT_EQ(lines[step], line);
   ASSERT_EQ(listing.progress.size(), 12002u);
@@ -189,11 +197,15 @@ TEST(ListingBuilder, EveryLineGoesToTheFirstTargetThenTheSecond) {
   Lines log;
   StringList prepared;
   const LineSink to_prepared = append_to(prepared);
-  builder.build(StringList({"51", "7", "50"}), {},
-                [&](const std::string& line) { log.push_back("1 " + line); to_prepared(line); },
-                [&](const std::string& line) { log.push_back("2 " + line); });
-  EXPECT_EQ(log, cp_lines({"1 000:   БП   ", "2 000:   БП   ", "1 001:   7", "2 001:   7",
-                           "1 002:   C/П  ", "2 002:   C/П  "}));
+  builder.build(
+      StringList({"51", "7", "50"}), {},
+      [&](const std::string& line) {
+        log.push_back("1 " + line);
+        to_prepared(line);
+      },
+      [&](const std::string& line) { log.push_back("2 " + line); });
+  EXPECT_EQ(log, cp_lines({"1 000:   БП   ", "2 000:   БП   ", "1 001:   7", "2 001:   7", "1 002:   C/П  ",
+                           "2 002:   C/П  "}));
   EXPECT_THAT(prepared.items(), ElementsAre(cp("000:   БП   "), "001:   7", cp("002:   C/П  ")));
 }
 
@@ -211,8 +223,7 @@ Lines read_program(const std::string& name) {
 TEST(ListingBuilder, RealProgramListsEveryCodeWithItsTableEntry) {
   const Lines steps = read_program("mean_of_random.61");
   ASSERT_EQ(steps.size(), 23u);
-  const std::set<unsigned> operand_codes = {0x4F, 0x51, 0x53, 0x57, 0x58, 0x59, 0x5A,
-                                            0x5B, 0x5C, 0x5D, 0x5E, 0x6F};
+  const std::set<unsigned> operand_codes = {0x4F, 0x51, 0x53, 0x57, 0x58, 0x59, 0x5A, 0x5B, 0x5C, 0x5D, 0x5E, 0x6F};
   Listing listing;
   const Lines lines = listing.build(steps, {true, true, true});
   ASSERT_EQ(lines.size(), steps.size());

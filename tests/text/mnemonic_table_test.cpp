@@ -16,6 +16,7 @@ namespace {
 using testing::cp;
 
 // The mnemonic of every code, without its spaces (UTF-8; Cyrillic only in В П Б О З Н И К С Ч).
+// clang-format off
 constexpr std::array<const char*, 256> kMnemonics = {
     /* 0_ */ "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "/-/", "ВП", "Cx", "В|", "FBx",
     /* 1_ */ "+", "-", "x", ":", "<->", "F10^x", "Fe^x", "Flg", "Fln", "F\\sin", "F\\cos", "F\\tg",
@@ -48,13 +49,16 @@ constexpr std::array<const char*, 256> kMnemonics = {
              "Kx=0a", "Kx=0b", "Kx=0c", "Kx=0d", "Kx=0e", "?",
     /* F_ */ "Check", "?", "?", "?", "?", "?", "?", "?", "?", "?", "?", "?", "?", "?", "?", "?",
 };
+// clang-format on
 
 // The entries that break the layout rule: spaces before and after the mnemonic.
+// clang-format off
 struct Irregular { int before; int after; };
 const std::map<unsigned, Irregular> kIrregular = {
     {0x1E, {0, 3}}, {0x1F, {1, 3}}, {0x20, {1, 3}}, {0x2F, {0, 3}}, {0x32, {0, 3}}, {0x3B, {0, 3}},
     {0x3C, {0, 0}}, {0x3F, {0, 3}}, {0x4F, {1, 3}}, {0x6F, {1, 3}}, {0xBE, {0, 0}}, {0xF0, {0, 3}},
 };
+// clang-format on
 
 // Layout rule: 6 characters, a one-character mnemonic after two spaces, two or three
 // characters after one space, longer ones flush left.
@@ -124,8 +128,8 @@ TEST(MnemonicTable, ResourceAgreesWithTheCodeTable) {
   for (unsigned code = 0; code < kCodeTable.size(); ++code) {
     const CodeRow& row = kCodeTable[code];
     const std::string mnemonic(trim(table.entry(code)));
-    const bool named = row.op != Op::Unassigned && row.op != Op::HighUnassigned &&
-                       (row.operand.listing || !row.operand.loader);
+    const bool named =
+        row.op != Op::Unassigned && row.op != Op::HighUnassigned && (row.operand.listing || !row.operand.loader);
     EXPECT_EQ(mnemonic != "?", named) << std::hex << "code 0x" << code << ": " << mnemonic;
     if (!named) continue;
     if (row.op == Op::Digit) {
@@ -152,6 +156,7 @@ TEST(MnemonicTable, ResourceTextHasNoLineEndAfterTheLastEntry) {
 }
 
 TEST(MnemonicTable, ParsingSplitsAtCarriageReturns) {
+  // clang-format off
   struct Case { std::string text; std::vector<std::string> entries; };
   const Case cases[] = {
       {"a\r\nb", {"a", "b"}},
@@ -161,6 +166,7 @@ TEST(MnemonicTable, ParsingSplitsAtCarriageReturns) {
       {"", {""}},
       {" x  \r\n  y ", {" x  ", "  y "}},   // entries keep their spaces
   };
+  // clang-format on
   for (const auto& c : cases) {
     const MnemonicTable table(c.text);
     ASSERT_EQ(table.size(), c.entries.size()) << c.text;

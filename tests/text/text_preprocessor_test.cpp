@@ -23,7 +23,7 @@ Lines prepare(const Lines& source) {
 }
 
 struct Case {
-  const char* source;        // UTF-8
+  const char* source;                 // UTF-8
   std::vector<const char*> prepared;  // UTF-8
 };
 
@@ -39,10 +39,10 @@ TEST(TextPreprocessor, CommentsAndBlankLines) {
   EXPECT_THAT(prepare({"", "   ", "\t\r", "; note", "   ;", ";;"}), ::testing::IsEmpty());
   expect_cases({
       {"x-П0 ; store", {"x-П0"}},
-      {"  x-П0  ", {"  x-П0  "}},          // no comment: the line keeps its spaces
-      {"  x-П0  ;", {"x-П0"}},             // a comment trims what is left
-      {"БП ; to ; end", {"БП"}},           // the first ";" starts the comment
-      {"; !5", {}},                        // a number inside a comment is no number
+      {"  x-П0  ", {"  x-П0  "}},  // no comment: the line keeps its spaces
+      {"  x-П0  ;", {"x-П0"}},     // a comment trims what is left
+      {"БП ; to ; end", {"БП"}},   // the first ";" starts the comment
+      {"; !5", {}},                // a number inside a comment is no number
       {"!1.5 ; half", {"1", ".", "5"}},
   });
 }
@@ -57,8 +57,8 @@ TEST(TextPreprocessor, NumberLinesBecomeKeysInKeyboardOrder) {
       {"!+4", {"4"}},
       {"!12.5E-3", {"1", "2", ".", "5", "ВП", "3", "/-/"}},
       {"!-0.5", {"0", ".", "5", "/-/"}},
-      {"!1е2", {"1", "ВП", "2"}},          // Cyrillic е
-      {"!1Е2", {"1", "ВП", "2"}},          // Cyrillic Е
+      {"!1е2", {"1", "ВП", "2"}},  // Cyrillic е
+      {"!1Е2", {"1", "ВП", "2"}},  // Cyrillic Е
       {"!1e2e3", {"1", "ВП", "2", "ВП", "3"}},
       {"!5-3", {"5", "3", "/-/"}},
       {"!1 000", {"1", " ", "0", "0", "0"}},
@@ -77,7 +77,7 @@ TEST(TextPreprocessor, LabelStaysOnTheFirstKey) {
       {"A!-E5", {"A/-/", "ВП", "5"}},
       {"!E5", {"ВП", "5"}},
       {"A!E5", {"AВП", "5"}},
-      {"A!", {}},                          // no key, so no line for the label either
+      {"A!", {}},  // no key, so no line for the label either
       {" 7 : ! 1 ; start", {"7 :1"}},
   });
 }
@@ -91,7 +91,7 @@ TEST(TextPreprocessor, AnyBytesGiveADefinedResult) {
       {"!+", {}},
       {"!1E-", {"1", "ВП", "/-/"}},
       {"!!", {"!"}},
-      {"!abc", {"a", "b", "c"}},           // stray characters pass on as lines
+      {"!abc", {"a", "b", "c"}},  // stray characters pass on as lines
       {"!-e", {"/-/", "ВП"}},
   });
   EXPECT_THAT(prepare({"\x01x-\xCF\x30\x7F"}), ElementsAre("\x01x-\xCF\x30\x7F"));
@@ -113,10 +113,10 @@ TEST(TextPreprocessor, EachRunStartsAnEmptyList) {
 }
 
 TEST(TextPreprocessor, WholeProgramInOrder) {
-  const Lines source = {cp("; mean of two"), cp("x-П0"), "", cp("A: ! -1.5e-2 ; a constant"), cp("+"),
-                        cp("БП"), "A", cp("С/П")};
-  EXPECT_EQ(prepare(source), (Lines{cp("x-П0"), "A:1", ".", "5", "/-/", cp("ВП"), "2", "/-/", "+",
-                                    cp("БП"), "A", cp("С/П")}));
+  const Lines source = {
+      cp("; mean of two"), cp("x-П0"), "", cp("A: ! -1.5e-2 ; a constant"), cp("+"), cp("БП"), "A", cp("С/П")};
+  EXPECT_EQ(prepare(source),
+            (Lines{cp("x-П0"), "A:1", ".", "5", "/-/", cp("ВП"), "2", "/-/", "+", cp("БП"), "A", cp("С/П")}));
 }
 
 // Every prepared line knows the source line it came from, so that a warning about it names

@@ -59,10 +59,14 @@ class BlinkerAndClockTest : public QObject {
     QTest::addColumn<QTime>("time");
     QTest::addColumn<QString>("on");
     QTest::addColumn<QString>("off");
-    QTest::newRow("9:05") << QTime(9, 5) << "9:05 " << "9 05 ";
-    QTest::newRow("14:30") << QTime(14, 30) << "14:30 " << "14 30 ";
-    QTest::newRow("00:07") << QTime(0, 7) << "0:07 " << "0 07 ";
-    QTest::newRow("23:59") << QTime(23, 59, 59) << "23:59 " << "23 59 ";
+    QTest::newRow("9:05") << QTime(9, 5) << "9:05 "
+                          << "9 05 ";
+    QTest::newRow("14:30") << QTime(14, 30) << "14:30 "
+                           << "14 30 ";
+    QTest::newRow("00:07") << QTime(0, 7) << "0:07 "
+                           << "0 07 ";
+    QTest::newRow("23:59") << QTime(23, 59, 59) << "23:59 "
+                           << "23 59 ";
   }
   void clock_texts() {
     QFETCH(QTime, time);

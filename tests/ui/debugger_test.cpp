@@ -76,18 +76,18 @@ class DebuggerTest : public QObject, mk61x::testing::WindowFixture {
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("said");
-    QTest::newRow("F11 steps into the call") << QList<Press>{{Qt::Key_F11}} << -1 << "4" << "0"
-                                             << u("Шаг выполнен; следующий шаг 4 (строка 5)");
-    QTest::newRow("F10 steps over it") << QList<Press>{{Qt::Key_F10}} << -1 << "2" << "12"
-                                       << u("Возврат из подпрограммы: шаг 2 (строка 3)");
+    QTest::newRow("F11 steps into the call") << QList<Press>{{Qt::Key_F11}} << -1 << "4"
+                                             << "0" << u("Шаг выполнен; следующий шаг 4 (строка 5)");
+    QTest::newRow("F10 steps over it") << QList<Press>{{Qt::Key_F10}} << -1 << "2"
+                                       << "12" << u("Возврат из подпрограммы: шаг 2 (строка 3)");
     QTest::newRow("F10 on another code is one code") << QList<Press>{{Qt::Key_F11}, {Qt::Key_F10}} << -1 << "5"
                                                      << "1" << u("Шаг выполнен; следующий шаг 5 (строка 6)");
-    QTest::newRow("Shift+F11 steps out") << QList<Press>{{Qt::Key_F11}, {Qt::Key_F11, Qt::ShiftModifier}} << -1
-                                         << "2" << "12" << u("Возврат из подпрограммы: шаг 2 (строка 3)");
-    QTest::newRow("Ctrl+F10 runs to the selected line") << QList<Press>{{Qt::Key_F10, Qt::ControlModifier}} << 5
-                                                        << "5" << "1" << u("Дошли до шага 5 (строка 6)");
-    QTest::newRow("F5 goes on as С/П") << QList<Press>{{Qt::Key_F11}, {Qt::Key_F5}} << -1 << "3" << "12"
-                                       << u("Программа остановилась; следующий шаг 3 (строка 4)");
+    QTest::newRow("Shift+F11 steps out") << QList<Press>{{Qt::Key_F11}, {Qt::Key_F11, Qt::ShiftModifier}} << -1 << "2"
+                                         << "12" << u("Возврат из подпрограммы: шаг 2 (строка 3)");
+    QTest::newRow("Ctrl+F10 runs to the selected line") << QList<Press>{{Qt::Key_F10, Qt::ControlModifier}} << 5 << "5"
+                                                        << "1" << u("Дошли до шага 5 (строка 6)");
+    QTest::newRow("F5 goes on as С/П") << QList<Press>{{Qt::Key_F11}, {Qt::Key_F5}} << -1 << "3"
+                                       << "12" << u("Программа остановилась; следующий шаг 3 (строка 4)");
   }
   void each_key_steps_as_a_debugger_does() {
     QFETCH(QList<Press>, keys);

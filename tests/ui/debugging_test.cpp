@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "window_fixture.h"
 #include "ui/listing_marks.h"
-#include "ui/window_language.h"
 #include "ui/sizing_label.h"
 #include "ui/stack_panel.h"
+#include "ui/window_language.h"
+#include "window_fixture.h"
 
 using mk61x::RunEnd;
 using mk61x::testing::u;

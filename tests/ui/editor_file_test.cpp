@@ -5,28 +5,28 @@
 // editor and the old file as they were, a file written in place because its folder takes no
 // new file put back as it was when the writing fails; characters the code page lacks,
 // reported. The messages are the window's, in Russian.
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include "file_bytes.h"
-#include "fifo_release.h"
-#include "test_support.h"
 #include "editor_loading.h"
+#include "fifo_release.h"
+#include "file_bytes.h"
+#include "test_support.h"
 #include "ui/editor_file.h"
 #include "ui/window_language.h"
 
-using mk61x::testing::read_bytes;
-using mk61x::testing::write_bytes;
 using mk61x::testing::cp;
 using mk61x::testing::load_and_wait;
+using mk61x::testing::read_bytes;
+using mk61x::testing::write_bytes;
 using mk61x::ui::save_editor_to;
 
 namespace {
@@ -128,7 +128,10 @@ class EditorFileTest : public QObject {
     QTest::newRow("empty editor") << QString() << QByteArray();
     QTest::newRow("a lone line break") << u("\n") << QByteArray("\r\n");
     QTest::newRow("Cyrillic mnemonics") << u("ИП0\nx-П1\nС/П") << cp_bytes("ИП0\r\nx-П1\r\nС/П\r\n");
-    QTest::newRow("no-break space and ё") << u("a\u00A0b ё") << QByteArray("a\xA0" "b \xB8\r\n");
+    QTest::newRow("no-break space and ё") << u("a\u00A0b ё")
+                                          << QByteArray(
+                                                 "a\xA0"
+                                                 "b \xB8\r\n");
   }
   void save_writes_every_line_with_cr_lf() {
     QFETCH(QString, text);
@@ -146,11 +149,24 @@ class EditorFileTest : public QObject {
     QTest::newRow("CR only") << QByteArray("51\r10") << u("51\n10\n");
     QTest::newRow("no line break after the last line") << QByteArray("51\r\n10") << u("51\n10\n");
     QTest::newRow("empty lines stay") << QByteArray("\r\n\r\n51\r\n") << u("\n\n51\n");
-    QTest::newRow("UTF-16, its mark first") << QByteArray("\xFF\xFE" "5\0" "1\0\r\0\n\0\x18\x04\x1F\x04" "0\0", 16)
+    QTest::newRow("UTF-16, its mark first") << QByteArray(
+                                                   "\xFF\xFE"
+                                                   "5\0"
+                                                   "1\0\r\0\n\0\x18\x04\x1F\x04"
+                                                   "0\0",
+                                                   16)
                                             << u("51\nИП0\n");
-    QTest::newRow("UTF-16, big-endian") << QByteArray("\xFE\xFF\0" "5\0" "1\0\r\0\n\x04\x18\x04\x1F\0" "0", 16)
+    QTest::newRow("UTF-16, big-endian") << QByteArray(
+                                               "\xFE\xFF\0"
+                                               "5\0"
+                                               "1\0\r\0\n\x04\x18\x04\x1F\0"
+                                               "0",
+                                               16)
                                         << u("51\nИП0\n");
-    QTest::newRow("cp1251 no-break space") << QByteArray("a\xA0" "b\r\n") << u("a\u00A0b\n");
+    QTest::newRow("cp1251 no-break space") << QByteArray(
+                                                  "a\xA0"
+                                                  "b\r\n")
+                                           << u("a\u00A0b\n");
     QTest::newRow("an empty file empties the editor") << QByteArray() << QString();
   }
   void load_reads_the_lines() {
@@ -231,14 +247,26 @@ class EditorFileTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("told");
     const QString rest = u("заканчивает текст: байты от него до конца файла (%1) не загружены.");
-    QTest::newRow("on a line of its own") << QByteArray("51\r\n10\r\n\0" "20\r\n", 13) << u("51\n10\n")
-                                          << QStringList{u("байт NUL по смещению 8 (строка 3)"), rest.arg(5)};
-    QTest::newRow("inside a line") << QByteArray("51\r\n10\0" "20\r\n", 10) << u("51\n10\n")
-                                   << QStringList{u("байт NUL по смещению 6 (строка 2)"), rest.arg(4)};
-    QTest::newRow("a NUL code unit in UTF-16") << QByteArray("\xFF\xFE" "5\0\n\0\0\0" "1\0", 10) << u("5\n")
-                                               << QStringList{u("байт NUL по смещению 6 (строка 2)"), rest.arg(4)};
-    QTest::newRow("and a character the code page lacks") << QByteArray("\xE4\xB8\x80\n\0", 5) << u("¤\n")
-                                                         << QStringList{u("1 символ, которого нет"), rest.arg(1)};
+    QTest::newRow("on a line of its own")
+        << QByteArray(
+               "51\r\n10\r\n\0"
+               "20\r\n",
+               13)
+        << u("51\n10\n") << QStringList{u("байт NUL по смещению 8 (строка 3)"), rest.arg(5)};
+    QTest::newRow("inside a line") << QByteArray(
+                                          "51\r\n10\0"
+                                          "20\r\n",
+                                          10)
+                                   << u("51\n10\n") << QStringList{u("байт NUL по смещению 6 (строка 2)"), rest.arg(4)};
+    QTest::newRow("a NUL code unit in UTF-16")
+        << QByteArray(
+               "\xFF\xFE"
+               "5\0\n\0\0\0"
+               "1\0",
+               10)
+        << u("5\n") << QStringList{u("байт NUL по смещению 6 (строка 2)"), rest.arg(4)};
+    QTest::newRow("and a character the code page lacks")
+        << QByteArray("\xE4\xB8\x80\n\0", 5) << u("¤\n") << QStringList{u("1 символ, которого нет"), rest.arg(1)};
   }
   void a_nul_ends_the_text_and_is_told() {
     QFETCH(QByteArray, bytes);
@@ -266,13 +294,16 @@ class EditorFileTest : public QObject {
   void characters_the_code_page_lacks_are_reported() {
     QVERIFY(write_bytes(path("utf8.61"), "x\xE2\x82\xAC\xE4\xB8\x80\ny\n"));  // x€一, y
     QString message = load_and_wait(editor_, path("utf8.61"));
-    QVERIFY2(message.contains(u("1 символ, которого нет")) && message.contains(u("прочитан как «¤»")), qPrintable(message));
+    QVERIFY2(message.contains(u("1 символ, которого нет")) && message.contains(u("прочитан как «¤»")),
+             qPrintable(message));
     QCOMPARE(editor_.toPlainText(), u("x€¤\ny\n"));  // € is in the code page
 
     editor_.setPlainText(u("a\u4E00b\U0001F600\nc"));
     message = save_editor_to(editor_, path("out.61"));
-    QVERIFY2(message.contains(u("2 символа, которых нет")) && message.contains(u("сохранены как «¤»")), qPrintable(message));
-    QCOMPARE(read_bytes(path("out.61")), QByteArray("a\xA4" "b\xA4\r\nc\r\n"));
+    QVERIFY2(message.contains(u("2 символа, которых нет")) && message.contains(u("сохранены как «¤»")),
+             qPrintable(message));
+    QCOMPARE(read_bytes(path("out.61")), QByteArray("a\xA4"
+                                                    "b\xA4\r\nc\r\n"));
   }
 
   void a_failed_save_keeps_the_old_file_data() {
@@ -330,8 +361,8 @@ class EditorFileTest : public QObject {
         << QByteArray("51\r\n10\r\n") << 4096 << QByteArray("51\r\n10\r\n")
         << QStringList{u("записывался на месте"), u("прежнее содержимое файла возвращено: файл остался прежним"),
                        u("Текст не сохранён")};
-    QTest::newRow("an old file past the limit too") << large_old << 4096 << large_old
-                                                    << QStringList{u("прежнее содержимое файла возвращено")};
+    QTest::newRow("an old file past the limit too")
+        << large_old << 4096 << large_old << QStringList{u("прежнее содержимое файла возвращено")};
   }
   void a_save_into_a_folder_that_takes_no_new_file() {
     QFETCH(QByteArray, old);

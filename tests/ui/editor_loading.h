@@ -13,7 +13,8 @@ namespace mk61x::testing {
 inline QString load_and_wait(QPlainTextEdit& editor, const QString& file_name,
                              ui::PartlyReadFiles* partly_read = nullptr) {
   std::optional<ui::EditorLoad> load;
-  ui::load_file_into(editor, file_name, [&load](const ui::EditorLoad& ended) { load = ended; }, partly_read);
+  ui::load_file_into(
+      editor, file_name, [&load](const ui::EditorLoad& ended) { load = ended; }, partly_read);
   if (!QTest::qWaitFor([&load] { return load.has_value(); }, 30'000)) return QStringLiteral("(the load never ended)");
   return load->message;
 }

@@ -2,14 +2,14 @@
 // For a test that loads a FIFO: while the object lives, the FIFO is opened for writing now
 // and then, so that a load that waits in open() for a writer is let go and fails the test
 // instead of hanging it.
+#include <fcntl.h>
+#include <unistd.h>
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <atomic>
 #include <chrono>
-#include <fcntl.h>
 #include <thread>
-#include <unistd.h>
 
 namespace mk61x::testing {
 

@@ -4,23 +4,23 @@
 // again byte for byte, a LF-only UTF-8 file loaded line by line and stored, register files
 // that load, store and save back to a fixed point, failures told in Russian; a save over a
 // file that a NUL let load only in part asks first and says what would be lost.
+#include <sys/stat.h>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <sys/stat.h>
 
-#include "file_bytes.h"
 #include "fifo_release.h"
-#include "window_fixture.h"
+#include "file_bytes.h"
 #include "test_support.h"
 #include "ui/file_buttons.h"
 #include "ui/qt_text.h"
 #include "ui/window_language.h"
+#include "window_fixture.h"
 
-using mk61x::testing::read_bytes;
-using mk61x::testing::write_bytes;
 using mk61x::testing::cp;
+using mk61x::testing::read_bytes;
 using mk61x::testing::u;
+using mk61x::testing::write_bytes;
 using mk61x::ui::FileAnswer;
 using mk61x::ui::FileButtons;
 using mk61x::ui::FileDialogKind;
@@ -56,8 +56,8 @@ class FileButtonsTest : public QObject, mk61x::testing::WindowFixture {
   QString path(const char* name) const { return folder_.filePath(QString::fromUtf8(name)); }
   QPushButton* button(Button which) {
     const mk61x::ui::MainWindowControls& controls = c();
-    const std::array all = {controls.load_program_button, controls.save_program_button,
-                            controls.load_registers_button, controls.save_registers_button};
+    const std::array all = {controls.load_program_button, controls.save_program_button, controls.load_registers_button,
+                            controls.save_registers_button};
     return all[static_cast<std::size_t>(which)];
   }
   // Presses the button with the dialog answering `answer`, and waits for a load to end (a
@@ -262,10 +262,10 @@ class FileButtonsTest : public QObject, mk61x::testing::WindowFixture {
     QTest::newRow("yes: saved") << Button::LoadProgram << Button::SaveProgram << u("cut.61") << true << true;
     QTest::newRow("no: the file is kept") << Button::LoadProgram << Button::SaveProgram << u("cut.61") << false << true;
     QTest::newRow("through a link") << Button::LoadProgram << Button::SaveProgram << u("link.61") << false << true;
-    QTest::newRow("from the other editor") << Button::LoadRegisters << Button::SaveProgram << u("cut.61") << false
-                                           << true;
-    QTest::newRow("another file: no question") << Button::LoadProgram << Button::SaveProgram << u("other.61") << false
-                                               << false;
+    QTest::newRow("from the other editor")
+        << Button::LoadRegisters << Button::SaveProgram << u("cut.61") << false << true;
+    QTest::newRow("another file: no question")
+        << Button::LoadProgram << Button::SaveProgram << u("other.61") << false << false;
   }
   void a_save_over_a_file_read_in_part_asks_first() {
     QFETCH(Button, load);
@@ -273,7 +273,10 @@ class FileButtonsTest : public QObject, mk61x::testing::WindowFixture {
     QFETCH(QString, saved_name);
     QFETCH(bool, answer);
     QFETCH(bool, asked);
-    const QByteArray cut("51\r\n10\r\n\0" "20\r\n", 13);
+    const QByteArray cut(
+        "51\r\n10\r\n\0"
+        "20\r\n",
+        13);
     QVERIFY(write_bytes(path("cut.61"), cut));
     QFile::remove(path("link.61"));
     QVERIFY(QFile::link(path("cut.61"), path("link.61")));

@@ -44,8 +44,7 @@ class FileDialogTest : public QObject {
   void name_filters_data() {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QStringList>("qt_filters");
-    QTest::newRow("programs") << kProgramFilter
-                              << QStringList{"HEX-code MK61 (*.61)", "Code MK-61 (*.cod)", "All (*)"};
+    QTest::newRow("programs") << kProgramFilter << QStringList{"HEX-code MK61 (*.61)", "Code MK-61 (*.cod)", "All (*)"};
     QTest::newRow("registers: no pattern") << QStringLiteral("All") << QStringList{"All (*)"};
     QTest::newRow("several patterns") << QStringLiteral("Texts|*.txt;*.log") << QStringList{"Texts (*.txt *.log)"};
     QTest::newRow("description without its pattern") << QStringLiteral("Code|*.cod") << QStringList{"Code (*.cod)"};

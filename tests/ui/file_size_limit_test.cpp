@@ -5,6 +5,8 @@
 // window runs in a process of its own, this test's program started again, so that the limit
 // and the handling of SIGXFSZ are the window's alone; nothing here ignores the signal. As
 // root that process drops to an unprivileged user, so that a folder can refuse it a new file.
+#include <sys/resource.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -14,8 +16,6 @@
 #include <QTimer>
 #include <QtTest>
 #include <cstdio>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "file_bytes.h"
 #include "ui/file_buttons.h"
@@ -88,7 +88,8 @@ class FileSizeLimitTest : public QObject {
     QTest::addColumn<QStringList>("told");
     QTest::newRow("through a temporary file") << false << QStringList{u("Текст не сохранён; файл остался прежним.")};
     QTest::newRow("in place, where the folder takes no new file")
-        << true << QStringList{u("записывался на месте"), u("прежнее содержимое файла возвращено: файл остался прежним")};
+        << true
+        << QStringList{u("записывался на месте"), u("прежнее содержимое файла возвращено: файл остался прежним")};
   }
   void a_save_past_the_limit_keeps_the_old_file_and_the_text() {
     QFETCH(bool, in_place);
@@ -103,16 +104,16 @@ class FileSizeLimitTest : public QObject {
     // The window's own folders, fresh, and open to the user it runs as.
     const QString home = folder_.filePath(QStringLiteral("home"));
     QVERIFY(QDir().mkpath(home));
-    const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
-                          QFile::WriteOther | QFile::ExeOther;
+    const auto everyone =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     if (root) {
       QVERIFY(chown(QFile::encodeName(file).constData(), kNobody, kNobody) == 0);
       QVERIFY(QFile::setPermissions(folder_.path(), QFile::permissions(folder_.path()) | QFile::ExeOther));
       QVERIFY(QFile::setPermissions(home, everyone));
       QVERIFY(QFile::setPermissions(folder, in_place ? QFile::permissions(folder) | QFile::ExeOther : everyone));
     }
-    if (in_place) QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
-                                                            QFile::ExeOther));
+    if (in_place)
+      QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
 
     QProcess window;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -20,7 +20,8 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 // (-1: for ever), then go through again.
 class FailingFile final : public QFile {
  public:
-  FailingFile(const QString& name, qint64 writable, int failures) : QFile(name), writable_(writable), failures_(failures) {}
+  FailingFile(const QString& name, qint64 writable, int failures)
+      : QFile(name), writable_(writable), failures_(failures) {}
 
  protected:
   qint64 writeData(const char* data, qint64 length) override {

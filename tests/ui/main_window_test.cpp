@@ -25,8 +25,8 @@
 #include "ui/qt_text.h"
 #include "ui/sizing_label.h"
 #include "ui/stack_panel.h"
-#include "window_fixture.h"
 #include "ui/window_style.h"
+#include "window_fixture.h"
 
 using mk61x::AngleUnit;
 using mk61x::StartValue;
@@ -159,7 +159,10 @@ class MainWindowTest : public QObject, public mk61x::testing::WindowFixture {
 
   void listing_refresh_follows_the_check_boxes_data() {
     static const ListingCase cases[] = {
-        {true, true, true, {"000:  40   |   x-П0  ", "001:  4F   |    x-П   ", "002:  12   |    12", "003:  60   |   П-x0  "}},
+        {true,
+         true,
+         true,
+         {"000:  40   |   x-П0  ", "001:  4F   |    x-П   ", "002:  12   |    12", "003:  60   |   П-x0  "}},
         {true, false, true, {"000:  x-П0  ", "001:   x-П   ", "002:   12", "003:  П-x0  "}},
         {true, true, false, {"000:  40", "001:  4F", "002:  12", "003:  60"}},
         {true, false, false, {"000:  ", "001:  ", "002:  ", "003:  "}},
@@ -179,8 +182,9 @@ class MainWindowTest : public QObject, public mk61x::testing::WindowFixture {
     load_program({"40", "4F", "12", "60"});
     const auto& controls = window().controls();
     controls.step_box->set_text("2");
-    const std::array<std::pair<QCheckBox*, bool>, 3> boxes = {
-        {{controls.numbers_check, c->numbers}, {controls.codes_check, c->codes}, {controls.mnemonics_check, c->mnemonics}}};
+    const std::array<std::pair<QCheckBox*, bool>, 3> boxes = {{{controls.numbers_check, c->numbers},
+                                                               {controls.codes_check, c->codes},
+                                                               {controls.mnemonics_check, c->mnemonics}}};
     QStringList expected;
     for (const char* line : c->lines) expected << u(line);
     // Each box in turn is the one clicked; a second click lists the program afresh.
@@ -495,7 +499,8 @@ class MainWindowTest : public QObject, public mk61x::testing::WindowFixture {
   void an_assembled_program_is_listed_when_the_assembler_finishes() {
     c().program_editor->setPlainText(u("stop\ngoto\n0"));
     face().transfers().store_program();
-    QTRY_COMPARE(listing(), (QStringList{u("000:  50   |    C/П  "), u("001:  51   |    БП   "), u("002:  00   |    00")}));
+    QTRY_COMPARE(listing(),
+                 (QStringList{u("000:  50   |    C/П  "), u("001:  51   |    БП   "), u("002:  00   |    00")}));
     QCOMPARE(c().status_label->text(), u("3"));
     QCOMPARE(c().listing_box->currentRow(), 0);
   }

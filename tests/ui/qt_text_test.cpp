@@ -33,7 +33,8 @@ class QtTextTest : public QObject {
   }
 
   void characters_outside_the_code_page_become_the_no_form_sign() {
-    QCOMPARE(QByteArray::fromStdString(to_cp1251(QString::fromUtf8("a\u4E00b"))), QByteArray("a\xA4" "b"));
+    QCOMPARE(QByteArray::fromStdString(to_cp1251(QString::fromUtf8("a\u4E00b"))), QByteArray("a\xA4"
+                                                                                             "b"));
   }
 };
 

@@ -8,13 +8,13 @@
 #include <QTimer>
 #include <functional>
 
-#include "window_fixture.h"
 #include "ui/clock.h"
 #include "ui/error_blinker.h"
 #include "ui/hiOrvEdit.h"
 #include "ui/run_control.h"
 #include "ui/sizing_label.h"
 #include "ui/stack_panel.h"
+#include "window_fixture.h"
 
 using mk61x::Calculator;
 using mk61x::RunEnd;
@@ -47,16 +47,16 @@ class RunControlTest : public QObject, mk61x::testing::WindowFixture {
   struct BusyView {
     bool running = false;
     QString status;
-    QStringList enabled;   // of the controls that take input
+    QStringList enabled;  // of the controls that take input
     QStringList disabled;
   };
   BusyView look_while_running() {
     BusyView view;
     view.running = run_control().running();
     view.status = c().status_label->text();
-    for (const char* name : {"InputBox", "RunButton", "StepBox", "StackBoxX", "StoreProgramButton", "ProgramEditor",
-                             "RegisterEditor", "ListingBox", "NumbersCheck", "DegreesRadio", "ClearAllButton",
-                             "FetchProgramButton", "SaveProgramButton"}) {
+    for (const char* name :
+         {"InputBox", "RunButton", "StepBox", "StackBoxX", "StoreProgramButton", "ProgramEditor", "RegisterEditor",
+          "ListingBox", "NumbersCheck", "DegreesRadio", "ClearAllButton", "FetchProgramButton", "SaveProgramButton"}) {
       auto* control = window().findChild<QWidget*>(u(name));
       (control->isEnabled() ? view.enabled : view.disabled) << u(name);
     }

@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -17,11 +17,10 @@
 #include <QToolButton>
 #include <memory>
 
-#include "file_bytes.h"
-#include "editor_loading.h"
-#include "window_fixture.h"
 #include "calculator/state_file.h"
 #include "calculator/value_texts.h"
+#include "editor_loading.h"
+#include "file_bytes.h"
 #include "test_support.h"
 #include "ui/engine_transfers.h"
 #include "ui/file_buttons.h"
@@ -39,12 +38,13 @@
 #include "ui/status_line.h"
 #include "ui/window_language.h"
 #include "ui/window_title.h"
+#include "window_fixture.h"
 
-using mk61x::testing::read_bytes;
-using mk61x::testing::write_bytes;
 using mk61x::Calculator;
 using mk61x::testing::cp;
+using mk61x::testing::read_bytes;
 using mk61x::testing::u;
+using mk61x::testing::write_bytes;
 using mk61x::ui::SessionFile;
 using mk61x::ui::SessionKeeper;
 using mk61x::ui::StackPanel;
@@ -54,9 +54,8 @@ namespace {
 
 // A subroutine that makes an extended value, digit entry a halt may cut in two, and the
 // random generator drawn before and after the call.
-const QStringList kSubroutine = {u("1"),   u("2"),     u("x-П0"), u("КСЧ"),  u("x-П1"), u("ПП"), u("sub"),
-                                 u("КСЧ"), u("+"),     u("С/П"),  u("sub: ИП1"), u("3"), u("/"),  u("x-П2"),
-                                 u("В/О")};
+const QStringList kSubroutine = {u("1"), u("2"),   u("x-П0"),     u("КСЧ"), u("x-П1"), u("ПП"),   u("sub"), u("КСЧ"),
+                                 u("+"), u("С/П"), u("sub: ИП1"), u("3"),   u("/"),    u("x-П2"), u("В/О")};
 
 // What the user sees of the window.
 struct Seen {

@@ -37,10 +37,10 @@ class StackPanelTest : public QObject {
     StackPanel panel;
     count_changes(panel);
     const std::array<std::pair<Register, const char*>, 5> boxes = {{{Register::X, "StackBoxX"},
-                                                                     {Register::Y, "StackBoxY"},
-                                                                     {Register::Z, "StackBoxZ"},
-                                                                     {Register::T, "StackBoxT"},
-                                                                     {Register::Bx, "StackBoxBx"}}};
+                                                                    {Register::Y, "StackBoxY"},
+                                                                    {Register::Z, "StackBoxZ"},
+                                                                    {Register::T, "StackBoxT"},
+                                                                    {Register::Bx, "StackBoxBx"}}};
     for (const auto& [which, name] : boxes) {
       panel.set(which, QStringLiteral("7"));
       QCOMPARE(panel.findChild<THIOrvEdit*>(name)->text(), QStringLiteral("7"));
@@ -54,8 +54,8 @@ class StackPanelTest : public QObject {
     QTest::addColumn<Texts>("after");
     QTest::newRow("Z empty") << Texts{"5", "3", "", "7", "9"} << Texts{"5", "5", "3", "", "9"};
     QTest::newRow("all filled") << Texts{"1", "2", "3", "4", "0.5"} << Texts{"1", "1", "2", "3", "0.5"};
-    QTest::newRow("texts copied as they are") << Texts{" 1.50", "abc", "1e3", "x", ""}
-                                              << Texts{" 1.50", " 1.50", "abc", "1e3", ""};
+    QTest::newRow("texts copied as they are")
+        << Texts{" 1.50", "abc", "1e3", "x", ""} << Texts{" 1.50", " 1.50", "abc", "1e3", ""};
   }
   void lift() {
     QFETCH(Texts, before);
@@ -64,7 +64,8 @@ class StackPanelTest : public QObject {
     fill(panel, before);
     count_changes(panel);
     panel.lift();
-    for (std::size_t k = 0; k < kRegisters.size(); ++k) QCOMPARE(panel.text(kRegisters[k]), QString::fromUtf8(after[k]));
+    for (std::size_t k = 0; k < kRegisters.size(); ++k)
+      QCOMPARE(panel.text(kRegisters[k]), QString::fromUtf8(after[k]));
     QCOMPARE(changes_, 0);
   }
 
@@ -84,7 +85,8 @@ class StackPanelTest : public QObject {
     fill(panel, {"1", "2.5", "3", "4", "5"});
     for (Register r : kRegisters) {
       QStringList entered;
-      const auto connection = connect(&panel, &StackPanel::enter_pressed, [&](const QString& text) { entered << text; });
+      const auto connection =
+          connect(&panel, &StackPanel::enter_pressed, [&](const QString& text) { entered << text; });
       QTest::keyClick(panel.box(r), Qt::Key_Return);
       disconnect(connection);
       QCOMPARE(entered, QStringList{panel.text(r)});

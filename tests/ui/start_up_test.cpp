@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "editor_loading.h"
+#include "licence_file.h"
 #include "ui/editor_file.h"
 #include "ui/file_buttons.h"
 #include "ui/keypad_window.h"
@@ -18,7 +19,6 @@
 #include "ui/main_window_controls.h"
 #include "ui/qt_text.h"
 #include "ui/start_up.h"
-#include "licence_file.h"
 
 using mk61x::ui::MainWindow;
 
@@ -142,8 +142,8 @@ class StartUpTest : public QObject {
     QTest::newRow("-h after a file") << QStringList{"mk61x", "f.61", "-h"} << Action::Help << QString();
     QTest::newRow("--version") << QStringList{"mk61x", "--version"} << Action::Version << QString();
     QTest::newRow("-i") << QStringList{"mk61x", "-i"} << Action::UsageError << QStringLiteral("Unknown option 'i'.");
-    QTest::newRow("--bogus after --help") << QStringList{"mk61x", "--help", "--bogus"} << Action::UsageError
-                                          << QStringLiteral("Unknown option 'bogus'.");
+    QTest::newRow("--bogus after --help")
+        << QStringList{"mk61x", "--help", "--bogus"} << Action::UsageError << QStringLiteral("Unknown option 'bogus'.");
     QTest::newRow("a value for --version") << QStringList{"mk61x", "--version=2"} << Action::UsageError
                                            << QStringLiteral("Unexpected value after '--version'.");
   }
@@ -223,27 +223,26 @@ class StartUpTest : public QObject {
     if (!file.isEmpty() && expected.message.isEmpty()) QVERIFY(expected.text != kInitialProgram);
     bool message_seen = expected.message.isEmpty();
     bool window_seen = false;
-    once_ready(window_with_its_file,
-               [&] {
-                 // The message stands over the window; only when it is closed does the window go on.
-                 if (!message_seen) {
-                   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                   QVERIFY(box);
-                   QCOMPARE(box->text(), expected.message);
-                   message_seen = true;
-                   box->accept();
-                 }
-                 once_ready([] { return !QApplication::activeModalWidget(); },
-                            [&] {
-                              MainWindow* window = shown_top_level<MainWindow>();
-                              QVERIFY(window);
-                              QVERIFY(!shown_top_level<QMessageBox>());
-                              QCOMPARE(window->controls().program_editor->toPlainText(), expected.text);
-                              QCOMPARE(last_program_file_name(*window), file);
-                              window_seen = true;
-                              window->close();
-                            });
-               });
+    once_ready(window_with_its_file, [&] {
+      // The message stands over the window; only when it is closed does the window go on.
+      if (!message_seen) {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QCOMPARE(box->text(), expected.message);
+        message_seen = true;
+        box->accept();
+      }
+      once_ready([] { return !QApplication::activeModalWidget(); },
+                 [&] {
+                   MainWindow* window = shown_top_level<MainWindow>();
+                   QVERIFY(window);
+                   QVERIFY(!shown_top_level<QMessageBox>());
+                   QCOMPARE(window->controls().program_editor->toPlainText(), expected.text);
+                   QCOMPARE(last_program_file_name(*window), file);
+                   window_seen = true;
+                   window->close();
+                 });
+    });
     QCOMPARE(mk61x::ui::run_program(*qApp, arguments), 0);
     QVERIFY(message_seen);
     QVERIFY(window_seen);

@@ -11,10 +11,9 @@
 #include <QToolButton>
 #include <optional>
 
-#include "window_fixture.h"
-#include "test_support.h"
 #include "calculator/file_lines.h"
 #include "editor_loading.h"
+#include "test_support.h"
 #include "ui/editor_file.h"
 #include "ui/editor_marks.h"
 #include "ui/engine_transfers.h"
@@ -22,6 +21,7 @@
 #include "ui/qt_text.h"
 #include "ui/sizing_label.h"
 #include "ui/window_language.h"
+#include "window_fixture.h"
 
 using mk61x::Calculator;
 using mk61x::testing::cp;
@@ -108,9 +108,11 @@ class TransfersTest : public QObject, mk61x::testing::WindowFixture {
     connect(strip, &QProgressBar::valueChanged, this, [&](int value) {
       if (value != kLines / 2 + 1) return;
       bool in_place = true;
-      for (std::size_t k = 0; k < places.size(); ++k) in_place = in_place && controls[qsizetype(k)]->geometry() == places[k];
-      halfway = Halfway{strip->isVisible(), strip->maximum(), c().banner_label->toolTip(), c().banner_label->text(),
-                        c().status_label->text(), in_place, c().banner_label->drawn_font()};
+      for (std::size_t k = 0; k < places.size(); ++k)
+        in_place = in_place && controls[qsizetype(k)]->geometry() == places[k];
+      halfway =
+          Halfway{strip->isVisible(),       strip->maximum(), c().banner_label->toolTip(),   c().banner_label->text(),
+                  c().status_label->text(), in_place,         c().banner_label->drawn_font()};
     });
 
     c().store_program_button->click();

@@ -13,7 +13,6 @@
 #include <QToolTip>
 
 #include "editor_loading.h"
-#include "window_fixture.h"
 #include "ui/engine_transfers.h"
 #include "ui/file_buttons.h"
 #include "ui/hiOrvEdit.h"
@@ -22,6 +21,7 @@
 #include "ui/stack_panel.h"
 #include "ui/window_language.h"
 #include "ui/window_title.h"
+#include "window_fixture.h"
 
 using mk61x::testing::u;
 using mk61x::ui::StackPanel;

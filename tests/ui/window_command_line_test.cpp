@@ -70,8 +70,8 @@ class WindowCommandLineTest : public QObject {
     QTest::newRow("a file") << QStringList{kFactorial} << QStringList{} << 1 << kNoDisplay;
     QTest::newRow("--keypad") << QStringList{"--keypad", kFactorial} << QStringList{} << 1 << kNoDisplay;
     QTest::newRow("/i") << QStringList{"/i"} << QStringList{} << 1 << kNoDisplay;
-    QTest::newRow("empty display variables") << QStringList{} << QStringList{"DISPLAY=", "WAYLAND_DISPLAY="} << 1
-                                             << kNoDisplay;
+    QTest::newRow("empty display variables")
+        << QStringList{} << QStringList{"DISPLAY=", "WAYLAND_DISPLAY="} << 1 << kNoDisplay;
   }
   void answers_on_the_terminal() {
     QFETCH(QStringList, arguments);

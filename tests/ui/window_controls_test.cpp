@@ -66,8 +66,7 @@ const Control kControls[] = {
     {"LastRegisterLabel", "QLabel", "", "", {200, 180, 35, 20}},
     {"ReturnButton", "QPushButton", "", "В/0", {5, 200, 30, 30}, {}, 26},
     {"InputCaptionLabel", "QLabel", "", "Inp:", {40, 207, 20, 15}},
-    {"InputBox", "mk61x::ui::THIOrvEdit", "", "0", {60, 205, 170, 20}, {8, false, true}, 31,
-     "Для команды \"Input\""},
+    {"InputBox", "mk61x::ui::THIOrvEdit", "", "0", {60, 205, 170, 20}, {8, false, true}, 31, "Для команды \"Input\""},
     {"AngleGroup", "QGroupBox", "", "", {40, 225, 105, 35}},
     {"DegreesRadio", "QRadioButton", "AngleGroup", "Г", {5, 10, 25, 20}, {}, 10},
     {"GradsRadio", "QRadioButton", "AngleGroup", "ГРД", {30, 10, 40, 20}, {}, 9},
@@ -82,13 +81,24 @@ const Control kControls[] = {
     {"LoadRegistersButton", "QPushButton", "", "Загрузка регистров из файла...", {40, 305, 205, 20}, {}, 15},
     {"SaveRegistersButton", "QPushButton", "", "Сохранение регистров в файл...", {250, 305, 190, 20}, {}, 16},
     {"LoadProgramButton", "QPushButton", "", "Загрузка программы из файла...", {40, 330, 205, 20}, {}, 17},
-    {"SaveProgramButton", "QPushButton", "", "Сохранение программы в файл...", {250, 330, 190, 20},
-     {8, false, false, false, kBlue}, 18},
+    {"SaveProgramButton",
+     "QPushButton",
+     "",
+     "Сохранение программы в файл...",
+     {250, 330, 190, 20},
+     {8, false, false, false, kBlue},
+     18},
     {"ClearAllButton", "QPushButton", "", "С", {5, 360, 30, 30}, {16, true, true, false, kRed}, 13},
     {"StoreRegistersButton", "QPushButton", "", "Сохранение регистров в МК-61.", {40, 360, 205, 30}, {}, 22},
     {"StoreProgramButton", "QPushButton", "", "Сохранение программы в МК-61.", {250, 360, 190, 30}, {}, 23},
     {"RegisterEditor", "QPlainTextEdit", "", "", {250, 40, 185, 225}, {}, 24},
-    {"FetchProgramButton", "QToolButton", "", "", {420, 10, 26, 26}, {}, 28,
+    {"FetchProgramButton",
+     "QToolButton",
+     "",
+     "",
+     {420, 10, 26, 26},
+     {},
+     28,
      "Копирование программы с модуля МК-61 в окно редактирования."},
     {"EditorTitleLabel", "QLabel", "", "Редактор.      Модуль МК-61. Программа шагов:", {455, 15, 245, 15}},
     {"ProgramEditor", "QPlainTextEdit", "", "stop\ngoto\n0", {445, 40, 195, 315}, {}, 25},
@@ -99,7 +109,13 @@ const Control kControls[] = {
     {"CodesCheck", "QCheckBox", "", "HEX", {495, 365, 40, 20}, {}, 20, "", true},
     {"MnemonicsCheck", "QCheckBox", "", "Команды.", {545, 365, 65, 20}, {}, 21, "", true},
     {"CopyButton", "QPushButton", "", "Copy", {745, 360, 40, 30}, {}, 29},
-    {"SessionButton", "QToolButton", "", "\u2261", {612, 362, 26, 26}, k10B, 32,
+    {"SessionButton",
+     "QToolButton",
+     "",
+     "\u2261",
+     {612, 362, 26, 26},
+     k10B,
+     32,
      "Сеанс: сохранение в файл (Ctrl+Shift+S) и загрузка из файла (Ctrl+Shift+O)"},
     // The keypad's opener, captioned by the keypad (keypad_test.cpp).
     {"KeypadButton", "QPushButton", "", "", {8, 8, 38, 28}, {}, 30},
@@ -268,7 +284,8 @@ class WindowControlsTest : public QObject {
   // view one register); a line too long for its box is scrolled to. Both keep their
   // vertical scroll bar.
   void editors_keep_each_line_on_one_line() {
-    const QString long_line = QString::fromUtf8("; сумма квадратов от одного до n, и каждая частичная сумма через Output");
+    const QString long_line =
+        QString::fromUtf8("; сумма квадратов от одного до n, и каждая частичная сумма через Output");
     for (const char* name : {"RegisterEditor", "ProgramEditor"}) {
       auto* editor = qobject_cast<QPlainTextEdit*>(control(name));
       const QString before = editor->toPlainText();
@@ -316,8 +333,8 @@ class WindowControlsTest : public QObject {
     QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!window_->windowIcon().isNull());
     const QString caption = window_->windowTitle();
-    QVERIFY2(caption.startsWith("mk61x") && caption.contains(MK61X_VERSION) && caption.contains(QRegularExpression(
-                                                                                      "\\d{4}-\\d{2}-\\d{2}")),
+    QVERIFY2(caption.startsWith("mk61x") && caption.contains(MK61X_VERSION) &&
+                 caption.contains(QRegularExpression("\\d{4}-\\d{2}-\\d{2}")),
              qPrintable(caption));
     const QString task_bar = window_->windowIconText();
     QVERIFY(!task_bar.isEmpty() && task_bar.size() < caption.size() && task_bar.contains(MK61X_VERSION));

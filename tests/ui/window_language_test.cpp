@@ -8,9 +8,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <memory>
 #include <QRegularExpression>
 #include <QtTest>
+#include <memory>
 
 #include "asm/text_warning.h"
 #include "engine/error_cause.h"
@@ -80,11 +80,13 @@ class WindowLanguageTest : public QObject {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     const QList<QPushButton*> buttons = dialog.findChildren<QPushButton*>();
     QVERIFY(!buttons.isEmpty());
-    for (QPushButton* button : buttons) QVERIFY2(button->text().isEmpty() || is_russian(button->text()), qPrintable(button->text()));
+    for (QPushButton* button : buttons)
+      QVERIFY2(button->text().isEmpty() || is_russian(button->text()), qPrintable(button->text()));
     // "Look in", "File name", "Files of type"
     const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
     QVERIFY(labels.size() >= 3);
-    for (QLabel* label : labels) QVERIFY2(label->text().isEmpty() || is_russian(label->text()), qPrintable(label->text()));
+    for (QLabel* label : labels)
+      QVERIFY2(label->text().isEmpty() || is_russian(label->text()), qPrintable(label->text()));
     QVERIFY(is_russian(QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")));
     QPlainTextEdit editor;
     const std::unique_ptr<QMenu> menu(editor.createStandardContextMenu());

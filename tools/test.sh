@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is needed, then, stopping at the first failure:
+#   0. checks the layout of the C++ sources (tools/check-format.sh);
 #   1. builds the fuzz targets (clang; the fuzz preset, build-fuzz/) and runs each for a
 #      short while on its seeds;
 #   2. builds everything (the default preset, build-default/) and runs every test: the
@@ -13,6 +14,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
+
+# 0. The sources' layout: every C++ file as .clang-format lays it out.
+tools/check-format.sh
+
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 # 1. Fuzz runs, all targets at once. What a run finds goes to a scratch directory, never

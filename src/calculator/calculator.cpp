@@ -22,10 +22,6 @@ static_assert(Calculator::kMostPreparedLines == kMaxPreparedLines);
 
 namespace {
 
-std::vector<std::string> first_items(const std::vector<std::string>& items, std::size_t most) {
-  return {items.begin(), items.begin() + static_cast<std::ptrdiff_t>(std::min(items.size(), most))};
-}
-
 constexpr Angle kMachineAngles[] = {Angle::Radians, Angle::Degrees, Angle::Grads};              // by AngleUnit
 constexpr RunStatus kStatuses[] = {RunStatus::Stop, RunStatus::Error, RunStatus::Interrupted};  // by RunEnd
 
@@ -212,13 +208,7 @@ RunOutcome Calculator::run(const RunRequest& request, RunIo& io) {
   Exchange exchange(*this, io);
   const RunReport report = engine.run(start, program, registers, exchange);
   engine.watch.on_code = nullptr;
-  core.carried = {static_cast<std::uint16_t>(engine.step()),
-                  engine.x(),
-                  engine.y(),
-                  engine.z(),
-                  engine.t(),
-                  engine.bx(),
-                  start.angle};
+  core.carry_from_engine(start.angle);
 
   RunOutcome outcome{.status = kStatuses[static_cast<std::size_t>(report.end)],
                      .steps_executed = report.steps_executed,

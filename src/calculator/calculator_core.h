@@ -38,6 +38,12 @@ struct Calculator::Core {
   // What the next run takes for a box whose text equals the request's datum: the step and
   // the stack as the last run ended (all 0 at first), rounded to doubles.
   RunStart carried;
+
+  // Carries the step and the stack as the engine left them, with the angle unit given.
+  void carry_from_engine(Angle angle);
 };
+
+// The first `most` items of a list: what the engine reads of a program or register list.
+std::vector<std::string> first_items(const std::vector<std::string>& items, std::size_t most);
 
 }  // namespace mk61x

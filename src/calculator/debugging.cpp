@@ -33,18 +33,10 @@ std::optional<RunOutcome> step_back(Calculator& calculator) {
   Calculator::Core& core = calculator.core();
   const std::lock_guard lock(core.lists);
   THIOrv61& engine = core.engine;
-  std::vector<std::string> program(
-      core.program.begin(),
-      core.program.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(core.program.size(), kProgramSteps)));
+  std::vector<std::string> program = first_items(core.program, kProgramSteps);
   if (!engine.step_back(core.history, program, core.registers)) return std::nullopt;
   core.register_count = engine.register_count();
-  core.carried = {static_cast<std::uint16_t>(engine.step()),
-                  engine.x(),
-                  engine.y(),
-                  engine.z(),
-                  engine.t(),
-                  engine.bx(),
-                  core.carried.angle};
+  core.carry_from_engine(core.carried.angle);
   RunOutcome outcome = machine_outcome(engine, engine.step(), core.registers, core.register_count);
   outcome.status = RunStatus::Interrupted;
   return outcome;

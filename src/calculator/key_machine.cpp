@@ -17,11 +17,6 @@ namespace {
 
 std::uint16_t within_memory(std::uint32_t step) { return static_cast<std::uint16_t>(std::min(step, kStopStep)); }
 
-std::vector<std::string> first_items(std::vector<std::string> items, std::size_t most) {
-  if (items.size() > most) items.resize(most);
-  return items;
-}
-
 // A key's own run, of its codes or of none, is no run of the program: it has no trace,
 // breakpoint, condition, watch or history.
 void forget_debugging(RunRequest& request) {

@@ -8,12 +8,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "calculator/calculator.h"
 #include "key_sequences.h"
 #include "ui/hiOrvEdit.h"
 #include "ui/keypad.h"
 #include "ui/keypad_window.h"
+#include "ui/sizing_label.h"
 #include "ui/stack_panel.h"
 #include "ui/window_language.h"
 #include "window_fixture.h"
@@ -191,22 +193,25 @@ class KeypadTest : public QObject, mk61x::testing::WindowFixture {
   // During a run every key but С/П waits; С/П halts the run, and the waiting keys act after
   // it in the order pressed.
   void keys_wait_for_a_run_and_r_s_halts_it() {
-    load_program({"01", "10", "51", "00"});  // an endless count
+    load_program({"01", "10", "5F", "51", "00"});  // an endless count, each pass shown in "Out:"
     QSignalSpy finished(&run_control(), &mk61x::ui::RunControl::run_finished);
     click("R/S");
     QVERIFY(run_control().running());
+    QTRY_VERIFY(c().output_label->text().toDouble() > 0);
     click("STO 7 R/S");
     QVERIFY(finished.wait(kRunTimeoutMs));
     QTRY_VERIFY(!run_control().running());
     const QString x = box(Register::X);
     QVERIFY(x.toDouble() > 0);
     QVERIFY(calculator().register_list().at(7) != " 0.00000000000000E+0000");
-    // R/S again goes on where the run halted.
+    // R/S again goes on where the run halted: the count passes the halt's before the second
+    // R/S halts the run again (X itself may be the 1 of a pass halted halfway).
+    const double halted_at = std::max(x.toDouble(), box(Register::Y).toDouble());
     click("R/S");
     QVERIFY(run_control().running());
+    QTRY_VERIFY(c().output_label->text().toDouble() > halted_at);
     click("R/S");
     QTRY_VERIFY(!run_control().running());
-    QVERIFY(box(Register::X).toDouble() > x.toDouble());
   }
 
   void an_error_shows_egg_with_its_cause() {

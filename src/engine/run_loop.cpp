@@ -256,9 +256,10 @@ template <typename Way>
   return max_steps - c.left;
 }
 
-// One copy of the loop per way.
+// One copy of the loop per way. Each starts on a cache line of its own, so that its speed
+// does not move by a few per cent with the size of code linked before it.
 template <typename Way>
-[[gnu::noinline]] std::uint64_t run_codes(Machine& m, std::uint64_t max_steps, Way way) {
+[[gnu::noinline, gnu::aligned(64)]] std::uint64_t run_codes(Machine& m, std::uint64_t max_steps, Way way) {
   return codes_loop(m, max_steps, way);
 }
 
@@ -267,7 +268,9 @@ template <typename Way>
 // the loop and address registers are written back normalized, a count per write, and the
 // x86-64 the package must also run on counts them in an instruction several times slower.
 template <typename Way>
-[[gnu::noinline, gnu::target("lzcnt")]] std::uint64_t run_codes_lzcnt(Machine& m, std::uint64_t max_steps, Way way) {
+[[gnu::noinline, gnu::aligned(64), gnu::target("lzcnt")]] std::uint64_t run_codes_lzcnt(Machine& m,
+                                                                                        std::uint64_t max_steps,
+                                                                                        Way way) {
   return codes_loop(m, max_steps, way);
 }
 

@@ -106,46 +106,48 @@ class FileBytes {
 
 FileLines decode_file_lines(std::string_view bytes) { return FileBytes(bytes).lines(); }
 
-FileRead read_file_lines(const std::filesystem::path& path) {
-  FileRead result;
+BytesRead read_file_bytes(const std::filesystem::path& path, std::size_t most) {
   std::error_code ec;
   const auto status = std::filesystem::status(path, ec);
-  if (ec || !std::filesystem::exists(status)) {
-    result.error = "no such file";
-    return result;
-  }
-  if (std::filesystem::is_directory(status)) {
-    result.error = "is a directory";
-    return result;
-  }
+  if (ec || !std::filesystem::exists(status)) return {.bytes = std::nullopt, .error = "no such file"};
+  if (std::filesystem::is_directory(status)) return {.bytes = std::nullopt, .error = "is a directory"};
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    result.error = "cannot be opened for reading";
-    return result;
-  }
-  return read_stream_lines(in);
+  if (!in) return {.bytes = std::nullopt, .error = "cannot be opened for reading"};
+  return read_stream_bytes(in, most);
 }
 
-FileRead read_stream_lines(std::istream& in) {
-  // Read up to one byte past the limit: a file that grows meanwhile, or a device, is refused
-  // too. In pieces, so that a short text costs no 16 MB buffer.
+BytesRead read_stream_bytes(std::istream& in, std::size_t most) {
+  // In pieces, so that a short text costs no buffer of the limit's size.
   constexpr std::size_t kPiece = 64 * 1024;
   std::string bytes;
-  while (bytes.size() <= kMaxTextFileSize) {
+  while (bytes.size() <= most) {
     const std::size_t have = bytes.size();
-    const std::size_t want = std::min<std::size_t>(kPiece, kMaxTextFileSize + 1 - have);
+    const std::size_t want = std::min<std::size_t>(kPiece, most + 1 - have);
     bytes.resize(have + want);
     in.read(bytes.data() + have, static_cast<std::streamsize>(want));
     bytes.resize(have + static_cast<std::size_t>(in.gcount()));
     if (!in) break;
   }
-  if (in.bad()) {
+  if (in.bad()) return {.bytes = std::nullopt, .error = "cannot be read"};
+  return {.bytes = std::move(bytes), .error = {}};
+}
+
+namespace {
+
+FileRead lines_of_read(const BytesRead& read) {
+  if (!read.bytes) {
     FileRead result;
-    result.error = "cannot be read";
+    result.error = read.error;
     return result;
   }
-  return read_byte_lines(bytes);
+  return read_byte_lines(*read.bytes);
 }
+
+}  // namespace
+
+FileRead read_file_lines(const std::filesystem::path& path) { return lines_of_read(read_file_bytes(path)); }
+
+FileRead read_stream_lines(std::istream& in) { return lines_of_read(read_stream_bytes(in)); }
 
 FileRead read_byte_lines(std::string_view bytes) {
   FileRead result;

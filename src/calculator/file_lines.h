@@ -57,6 +57,16 @@ struct FileRead {
   FileLines text;
 };
 
+// The bytes of a file or a stream, read up to one byte past `most`, so that a larger file, one
+// that grows meanwhile or a device is seen to be too large without being read to its end.
+// Nothing when they cannot be read, with the reason for a message naming the file.
+struct BytesRead {
+  std::optional<std::string> bytes;
+  std::string error;
+};
+BytesRead read_file_bytes(const std::filesystem::path& path, std::size_t most = kMaxTextFileSize);
+BytesRead read_stream_bytes(std::istream& in, std::size_t most = kMaxTextFileSize);
+
 FileRead read_file_lines(const std::filesystem::path& path);
 // The same from a stream that is read to its end (standard input).
 FileRead read_stream_lines(std::istream& in);

@@ -1,7 +1,5 @@
 // mk61x-cli keys: the calculator's keys pressed one after another, as on its front panel.
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,31 +20,23 @@ namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-std::string bytes_of(std::istream& in) {
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The text of a keys file as UTF-8, read and refused as every file of mk61x-cli is: a UTF-8
 // file as its bytes are, so that its words are matched as written; any other through the
 // codec. Nothing when it cannot be read (the message is on stderr then).
 std::optional<std::string> keys_file_text(const std::string& name) {
-  std::string bytes;
+  BytesRead raw = name == kStandardInput ? read_stream_bytes(std::cin) : read_file_bytes(name);
   FileRead read;
-  if (name == kStandardInput) {
-    bytes = bytes_of(std::cin);
-    read = read_byte_lines(bytes);
+  if (raw.bytes) {
+    read = read_byte_lines(*raw.bytes);
   } else {
-    read = read_file_lines(name);
-    if (read.ok && read.text.encoding == FileEncoding::Utf8) {
-      std::ifstream in(name, std::ios::binary);
-      bytes = bytes_of(in);
-    }
+    read.error = raw.error;
   }
   if (!read.ok) {
     std::cerr << read_failure_message(name, read) << '\n';
     return std::nullopt;
   }
   if (read.text.encoding == FileEncoding::Utf8) {
+    std::string& bytes = *raw.bytes;
     if (read.text.nul) bytes.resize(read.text.nul->offset);
     if (bytes.starts_with(kUtf8Mark)) bytes.erase(0, kUtf8Mark.size());
     return bytes;

@@ -8,7 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
+
+#include "calculator/file_lines.h"
 
 namespace mk61x::cli {
 namespace {
@@ -32,17 +33,16 @@ std::optional<std::string> read_bytes(const std::string& name) {
     tell(name, std::strerror(errno));
     return std::nullopt;
   }
-  std::string bytes;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    tell(name, "cannot be read");
+  BytesRead taken = read_stream_bytes(in, kLargestStateFile);
+  if (!taken.bytes) {
+    tell(name, taken.error);
     return std::nullopt;
   }
-  if (bytes.size() > kLargestStateFile) {
+  if (taken.bytes->size() > kLargestStateFile) {
     tell(name, "is larger than 256 MB: no state file comes near it");
     return std::nullopt;
   }
-  return bytes;
+  return std::move(taken.bytes);
 }
 
 }  // namespace

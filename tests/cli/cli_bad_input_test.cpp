@@ -83,6 +83,19 @@ TEST(UnreadableFile, TooLargeFileIsRefused) {
                     "is larger than 16 MB");
 }
 
+// A source that never ends (/dev/zero) is read only to one byte past the limit, and refused:
+// as the keys from standard input, and as a state file. Held to an address space that the
+// whole stream would pass, unless the sanitizers' own shadow memory needs more.
+TEST(UnreadableFile, EndlessSourcesAreRefusedAtTheLimit) {
+  const std::optional<rlim_t> limit =
+      MK61X_SANITIZED ? std::nullopt : std::optional<rlim_t>(rlim_t{2} * 1024 * 1024 * 1024);
+  expect_unreadable(
+      run_cli(CliCall{.args = {"keys", "--keys-file", "-"}, .stdin_file = "/dev/zero", .address_space_limit = limit}),
+      "standard input", "is larger than 16 MB");
+  expect_unreadable(run_cli(CliCall{.args = {"run", "--state", "/dev/zero"}, .address_space_limit = limit}),
+                    "/dev/zero", "is larger than 256 MB: no state file comes near it");
+}
+
 // Under 16 MB but more than any program can use: too many lines, or a number line of more
 // keys than the program memory holds steps. Refused with a message, at little cost.
 TEST(UnreadableFile, TextsNoProgramCanUseAreRefused) {

@@ -114,10 +114,11 @@ void Keypad::act(Key key) {
   if (result.run) {
     run_is_ours_ = true;
     show_display(result.display);
-    // The key machine's request in place of the boxes', within the window's step budget.
-    run_control_.run_shaped([&result](RunRequest& request) {
+    // The key machine's request in place of the boxes', within the window's step budget. The
+    // request is held by the run, which may wait for a store after this key has returned.
+    run_control_.run_shaped([run = *result.run](RunRequest& request) {
       const std::uint64_t budget = request.step_budget;
-      request = *result.run;
+      request = run;
       request.step_budget = std::min(request.step_budget, budget);
     });
     return;

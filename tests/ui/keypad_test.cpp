@@ -190,6 +190,19 @@ class KeypadTest : public QObject, mk61x::testing::WindowFixture {
     QVERIFY(c().program_editor->toPlainText().startsWith(u("000:  02   |     2   \n001:  0E")));
   }
 
+  // С/П on the keypad as a store begins waits for it, then runs the program just stored with
+  // the key machine's request, held past the key's own return.
+  void r_s_during_a_store_runs_the_new_program() {
+    load_program({"01", "50"});
+    c().program_editor->setPlainText(u("2\nВ↑\n3\n+\nС/П\n"));
+    QVERIFY(run_and_wait([this] {
+      c().store_program_button->click();
+      click("R/S");
+    }));
+    QCOMPARE(box(Register::X), u("5"));
+    QCOMPARE(display().trimmed(), u("5"));
+  }
+
   // During a run every key but С/П waits; С/П halts the run, and the waiting keys act after
   // it in the order pressed.
   void keys_wait_for_a_run_and_r_s_halts_it() {

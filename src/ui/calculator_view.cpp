@@ -75,14 +75,17 @@ void CalculatorView::show_value(StartValue value, const QString& text) {
     if (shown == value) controls().stack_panel->set(box, text);
 }
 
-void CalculatorView::show_run_end(const RunOutcome& outcome) {
-  const StartValues shown = outcome.shown();
-  for (const StartValueRow& row : kStartValueRows) show_value(row.value, to_qstring(shown.*row.text));
-  // The listing shows where the run stopped; a step past its last line selects nothing
+void CalculatorView::show_state(const StartValues& values, int step) {
+  for (const StartValueRow& row : kStartValueRows) show_value(row.value, to_qstring(values.*row.text));
+  // The listing shows where the machine stopped; a step past its last line selects nothing
   // rather than leave the line of an earlier run selected.
-  if (outcome.step >= controls().listing_box->count()) controls().listing_box->setCurrentRow(-1);
-  clear_error_mark();
+  if (step >= controls().listing_box->count()) controls().listing_box->setCurrentRow(-1);
   refresh_register_view();
+}
+
+void CalculatorView::show_run_end(const RunOutcome& outcome) {
+  show_state(outcome.shown(), outcome.step);
+  clear_error_mark();
   if (outcome.error) {
     // The failing code's line, and the blinking "Error", say why.
     const QString cause = error_description(*outcome.error);

@@ -39,6 +39,9 @@ class CalculatorView : public QObject {
   // A start value a run took from its box (before the run), or its final value: the box
   // := the text with its change notification; for the step, its listing line is selected.
   void show_value(StartValue value, const QString& text);
+  // The machine as a run or a key left it: the step and the stack in their boxes, the step's
+  // listing line selected (none past the last line), the register view rebuilt.
+  void show_state(const StartValues& values, int step);
   // The end of a run: the step and the stack in their boxes, the register view rebuilt, and
   // after an error the failing step marked and the blinker asked to start.
   void show_run_end(const RunOutcome& outcome);

@@ -43,13 +43,13 @@ class Debugger : public QObject {
   void step_back();
 
   DebuggerWindow& debugger_window() { return *window_; }
-  TapeFeed& tape_feed() { return feed_; }
+  // The debugger's window, beside the main window.
+  void show_window();
 
  private:
   void start(DebugAction action, const std::function<void(RunRequest&)>& shape);
   void shape(RunRequest& request);
   void finished();
-  void show_window();
 
   Calculator& calculator_;
   MainWindow& main_;

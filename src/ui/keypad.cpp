@@ -1,7 +1,6 @@
 #include "ui/keypad.h"
 
 #include <QApplication>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -145,10 +144,7 @@ void Keypad::run_finished() {
 // boxes, the step's line, the register view.
 void Keypad::show(const KeyResult& result) {
   if (result.program_changed) view_.refresh_listing();
-  for (const StartValueRow& row : kStartValueRows) view_.show_value(row.value, to_qstring(result.boxes.*row.text));
-  QListWidget* listing = window_.controls().listing_box;
-  if (result.outcome.step >= listing->count()) listing->setCurrentRow(-1);
-  view_.refresh_register_view();
+  view_.show_state(result.boxes, result.outcome.step);
   show_display(result.display);
 }
 

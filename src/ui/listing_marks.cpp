@@ -49,8 +49,6 @@ ListingMarks::ListingMarks(QListWidget& listing) : QObject(&listing), listing_(l
   listing.setItemDelegate(new BreakpointDelegate(&listing));
 }
 
-QColor ListingMarks::breakpoint_dot() { return kBreakpointDot; }
-
 void ListingMarks::clear_breakpoints() { set_breakpoints({}); }
 
 void ListingMarks::set_breakpoints(const std::set<unsigned>& steps) {

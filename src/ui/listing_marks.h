@@ -32,9 +32,6 @@ class ListingMarks : public QObject {
   // of the others go.
   void set_breakpoints(const std::set<unsigned>& steps);
 
-  // The dot's colour, for whoever looks at the drawn listing.
-  static QColor breakpoint_dot();
-
   // The step becomes a breakpoint that halts a run only while `condition` holds (as the
   // user wrote it); an empty condition leaves a plain breakpoint.
   void set_condition(int step, const QString& condition);

@@ -50,7 +50,7 @@ QMenu* ListingMenu::menu_for(int row) {
                     debugger_.run_to_selected_line();
                   })
       ->setObjectName(QStringLiteral("RunToAction"));
-  menu->addAction(tr("Debugger window"), [this] { debugger_.debugger_window().show_beside(*listing_.window()); })
+  menu->addAction(tr("Debugger window"), [this] { debugger_.show_window(); })
       ->setObjectName(QStringLiteral("DebuggerWindowAction"));
   return menu;
 }

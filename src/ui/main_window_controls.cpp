@@ -134,6 +134,17 @@ static_assert(kBoundRows * sizeof(QWidget*) == sizeof(MainWindowControls),
 
 std::span<const ControlRow> main_window_controls() { return kControls; }
 
+QRadioButton* angle_radio(const MainWindowControls& c, AngleUnit unit) {
+  const std::array<QRadioButton*, 3> radios = {c.radians_radio, c.degrees_radio, c.grads_radio};
+  return radios[static_cast<std::size_t>(unit)];
+}
+
+AngleUnit checked_angle_unit(const MainWindowControls& c) {
+  return c.degrees_radio->isChecked() ? AngleUnit::Degrees
+         : c.grads_radio->isChecked() ? AngleUnit::Grads
+                                      : AngleUnit::Radians;
+}
+
 BuiltControls build_main_window_controls(QWidget& window) {
   BuiltControls built;
   std::vector<std::pair<std::string_view, QWidget*>> made;

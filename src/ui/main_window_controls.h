@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "calculator/run_request.h"
 #include "ui/control_row.h"
 
 class QCheckBox;
@@ -64,6 +65,10 @@ struct MainWindowControls {
   QToolButton* session_button = nullptr;
   QPushButton* keypad_button = nullptr;
 };
+
+// The angle unit's radio button, and the unit whose button is checked.
+QRadioButton* angle_radio(const MainWindowControls& c, AngleUnit unit);
+AngleUnit checked_angle_unit(const MainWindowControls& c);
 
 // The rows in creation order: a group box comes before the radio buttons it holds.
 std::span<const ControlRow> main_window_controls();

@@ -35,8 +35,7 @@ RunControl::RunControl(Calculator& calculator, MainWindow& window, CalculatorVie
   connect(c.step_box, &THIOrvEdit::enter_pressed, this, &RunControl::run);
   connect(c.stack_panel, &StackPanel::enter_pressed, this, &RunControl::run);
   connect(c.return_button, &QPushButton::clicked, this, [this] {
-    window_.controls().step_box->set_text(QStringLiteral("0"));
-    view_.select_listing_line(0);
+    view_.show_value(StartValue::Step, QStringLiteral("0"));
     emit view_.error_blinker_stop_requested();
   });
 
@@ -63,12 +62,7 @@ RunControl::RunControl(Calculator& calculator, MainWindow& window, CalculatorVie
 
 RunControl::~RunControl() { window_.removeEventFilter(this); }
 
-void RunControl::latch_angle_unit() {
-  const MainWindowControls& c = window_.controls();
-  angle_unit_ = c.degrees_radio->isChecked() ? AngleUnit::Degrees
-                : c.grads_radio->isChecked() ? AngleUnit::Grads
-                                             : AngleUnit::Radians;
-}
+void RunControl::latch_angle_unit() { angle_unit_ = checked_angle_unit(window_.controls()); }
 
 RunRequest RunControl::run_request() const {
   const MainWindowControls& c = window_.controls();
@@ -89,15 +83,7 @@ void RunControl::run() {
     halt();
     return;
   }
-  if (before_run_ && !before_run_([this] { run(); })) return;
-  latch_angle_unit();
-  RunRequest request = run_request();
-  request.step_budget = step_budget_;
-  start(request);
-}
-
-void RunControl::single_step() {
-  run_shaped([](RunRequest& request) { request.step_budget = 1; });
+  run_shaped({});
 }
 
 void RunControl::run_shaped(const std::function<void(RunRequest&)>& shape) {
@@ -106,7 +92,7 @@ void RunControl::run_shaped(const std::function<void(RunRequest&)>& shape) {
   latch_angle_unit();
   RunRequest request = run_request();
   request.step_budget = step_budget_;
-  shape(request);
+  if (shape) shape(request);
   start(request);
 }
 

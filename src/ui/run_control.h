@@ -39,11 +39,8 @@ class RunControl : public QObject {
 
   // A run request from the window: a run, or during one, the request to halt it.
   void run();
-  // Exactly one code from the step in the step box; the stack, the step and the registers
-  // show as after any run. Nothing during a run.
-  void single_step();
-  // A run whose request `shape` changes first (a step over, a run to a line). Nothing
-  // during a run.
+  // A run whose request `shape`, when given, changes first (a step over, a run to a line).
+  // Nothing during a run.
   void run_shaped(const std::function<void(RunRequest&)>& shape);
   // Shapes every request the window makes, С/П's too: the debugger's conditions, watches,
   // history and tape.

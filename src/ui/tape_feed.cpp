@@ -35,10 +35,4 @@ TapeFeed::Shown TapeFeed::shown() const {
   return {{lines_.begin(), lines_.end()}, dropped_};
 }
 
-void TapeFeed::clear() {
-  const std::lock_guard guard(lock_);
-  lines_.clear();
-  dropped_ = 0;
-}
-
 }  // namespace mk61x::ui

@@ -24,7 +24,6 @@ class TapeFeed {
     std::size_t dropped = 0;         // lines let go before them
   };
   Shown shown() const;
-  void clear();
 
   // «004  5D  FL0 2         3»: the line of one code.
   static std::string line_of(const TracedCode& code);

@@ -33,11 +33,6 @@ using Register = StackPanel::Register;
 // The radio buttons by AngleUnit, and the words the state file spells them with.
 const std::array<QString, 3> kAngleWords = {QStringLiteral("rad"), QStringLiteral("deg"), QStringLiteral("grad")};
 
-QRadioButton* angle_radio(const MainWindowControls& c, AngleUnit unit) {
-  const std::array<QRadioButton*, 3> radios = {c.radians_radio, c.degrees_radio, c.grads_radio};
-  return radios[static_cast<std::size_t>(unit)];
-}
-
 // An editor's text with every line break as LF, each character as typed.
 QString editor_text(const QPlainTextEdit& editor) {
   QString text = editor.document()->toRawText();
@@ -183,10 +178,7 @@ QJsonValue capture_controls(WindowFace& face, const StateFile& state) {
                        {"output", c.output_label->text()},
                        {"machine", machine_of(state)}};
   for (const BoxMember& member : kStackMembers) controls[member.name] = c.stack_panel->text(member.box);
-  const AngleUnit angle = c.degrees_radio->isChecked() ? AngleUnit::Degrees
-                          : c.grads_radio->isChecked() ? AngleUnit::Grads
-                                                       : AngleUnit::Radians;
-  controls["angle"] = kAngleWords[static_cast<std::size_t>(angle)];
+  controls["angle"] = kAngleWords[static_cast<std::size_t>(checked_angle_unit(c))];
   for (const CheckMember& member : kCheckMembers) controls[member.name] = (c.*member.check)->isChecked();
   return controls;
 }

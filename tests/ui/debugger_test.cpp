@@ -25,7 +25,6 @@
 #include "ui/listing_menu.h"
 #include "ui/paper_tape.h"
 #include "ui/stack_panel.h"
-#include "ui/tape_feed.h"
 #include "ui/window_language.h"
 #include "window_fixture.h"
 

@@ -3,8 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include "ui/file_write.h"
 
 namespace mk61x::ui {
 
@@ -25,10 +26,9 @@ SessionFile::Read SessionFile::read() const {
 
 QString write_whole_file(const QString& path, const QByteArray& bytes) {
   if (!QDir().mkpath(QFileInfo(path).absolutePath())) return QStringLiteral("the folder cannot be made");
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    return file.errorString();
-  return {};
+  // As every file of the window is written: a failure is seen, the old session kept.
+  const FileWrite written = write_file(path, bytes);
+  return written.end == FileWrite::End::Written ? QString() : written.reason;
 }
 
 QString SessionFile::write(const QByteArray& bytes) const { return write_whole_file(path_, bytes); }

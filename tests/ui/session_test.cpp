@@ -4,6 +4,10 @@
 // as its backup; one that cannot be read is set aside and said so; a state that mk61x-cli
 // wrote loads into the window, and a run halted in the window goes on in mk61x-cli exactly; a
 // session saved into a file of the user's loads back.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QFile>
 #include <QJsonDocument>
@@ -15,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QToolButton>
+#include <csignal>
 #include <memory>
 
 #include "calculator/state_file.h"
@@ -219,6 +224,26 @@ class SessionTest : public QObject, mk61x::testing::WindowFixture {
     keeper_->start(false);
     type_lines(c().program_editor, {"1"});
     QTRY_VERIFY(face().status_line().text().startsWith(u("Сеанс не записывается (")));
+  }
+
+  // A session cut short by a file-size limit (ulimit -f, SIGXFSZ ignored as the window
+  // ignores it) is told as a failure, and the session written before stays whole. In a
+  // process of its own, so that the limit is not this test's.
+  void a_session_cut_by_a_size_limit_keeps_the_old_one() {
+    const QString path = session_path();
+    const QByteArray old(3000, '2');
+    QVERIFY(write_bytes(path, old));
+    const pid_t child = fork();
+    if (child == 0) {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{1000, 1000};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      _exit(mk61x::ui::write_whole_file(path, QByteArray(5000, '1')).isEmpty() ? 1 : 0);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the cut write was taken for a whole one");
+    QCOMPARE(read_bytes(path), old);
   }
 
   // Nothing of the old session, which is kept as the backup; then saved as usual.

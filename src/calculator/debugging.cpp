@@ -33,8 +33,7 @@ std::optional<RunOutcome> step_back(Calculator& calculator) {
   Calculator::Core& core = calculator.core();
   const std::lock_guard lock(core.lists);
   THIOrv61& engine = core.engine;
-  std::vector<std::string> program = first_items(core.program, kProgramSteps);
-  if (!engine.step_back(core.history, program, core.registers)) return std::nullopt;
+  if (!engine.step_back(core.history, core.program, core.registers)) return std::nullopt;
   core.register_count = engine.register_count();
   core.carry_from_engine(core.carried.angle);
   RunOutcome outcome = machine_outcome(engine, engine.step(), core.registers, core.register_count);

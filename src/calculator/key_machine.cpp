@@ -109,8 +109,7 @@ KeyResult KeyMachine::press(Key key, const RunRequest& boxes, RunIo& io) {
     // A run that stopped keeps no continuation of its own: the keys go on from its machine.
     THIOrv61& engine = calculator_.core().engine;
     if (!engine.continuation())
-      engine.set_continuation(
-          engine.machine_at(step_, first_items(calculator_.program_list(), kProgramSteps), *left_by_run_));
+      engine.set_continuation(engine.machine_at(step_, calculator_.program_list(), *left_by_run_));
     left_by_run_.reset();
   }
   step_ = step_of(boxes.start.step);
@@ -237,9 +236,7 @@ KeyResult KeyMachine::after_run(RunOutcome outcome) {
   Calculator::Core& core = calculator_.core();
   // A run that halted has left its continuation; one that stopped has not.
   std::optional<Continuation> continuation = core.engine.take_continuation();
-  if (!continuation)
-    continuation =
-        core.engine.machine_at(step_, first_items(calculator_.program_list(), kProgramSteps), outcome.registers);
+  if (!continuation) continuation = core.engine.machine_at(step_, calculator_.program_list(), outcome.registers);
   continuation->pc = step_;
   core.engine.set_continuation(std::move(continuation));
   core.carried.step = step_;

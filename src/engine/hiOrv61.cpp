@@ -77,9 +77,9 @@ void THIOrv61::start_run(const RunStart& start, std::span<const std::string> pro
   m.error = false;
   m.halt = false;
   m.at_breakpoint = false;
-  continued_ = continue_if_unchanged(program, registers);
+  const bool continued = continue_if_unchanged(program, registers);
   // A history goes back only through runs that go on from each other.
-  if (!continued_ && watch.history) watch.history->clear();
+  if (!continued && watch.history) watch.history->clear();
   prepare_run(m, stop_marks(watch, m));
 }
 
@@ -303,7 +303,6 @@ RunReport THIOrv61::run(const RunStart& start, std::span<const std::string> prog
     tail->record(*history, last_report_.steps_executed);
     tail_ = nullptr;
   }
-  last_report_.continued = continued_;
   write_back_registers(registers);
   if (last_report_.end == RunEnd::Interrupted) keep_continuation(program, registers);
   machine_->io = nullptr;

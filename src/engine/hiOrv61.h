@@ -30,8 +30,6 @@ struct RunReport {
   // After a halt the watch asked for: why (a breakpoint, a condition, a watched register,
   // the step run to, a return).
   std::optional<HaltReason> halt;
-  // The run went on from the continuation of the run before it.
-  bool continued = false;
 };
 
 // What a run starts from besides the two lists: the step counter and the stack as the
@@ -161,7 +159,6 @@ class THIOrv61 {
   std::optional<Continuation> continuation_;
   std::uint16_t register_count_ = 0;
   bool running_ = false;
-  bool continued_ = false;
   HistoryTail* tail_ = nullptr;  // while a run records its history from its tail
   RunReport last_report_;
 };

@@ -39,9 +39,6 @@ class Breakpoints {
   bool contains(unsigned step) const { return step < steps_.size() && steps_[step]; }
   bool empty() const { return steps_.none(); }
 
-  // The loop's test: any step the step counter can hold (0 to 12001), without a bound check.
-  bool at(std::uint16_t step) const { return steps_[step]; }
-
  private:
   std::bitset<kProgramCells> steps_;
 };

@@ -97,7 +97,7 @@ void load_file_into(QPlainTextEdit& editor, const QString& file_name, std::funct
   QObject::connect(reading, &QFutureWatcherBase::finished, &paced,
                    [&editor, reading, file_name, partly_read, done = std::move(done)] {
                      reading->deleteLater();
-                     take_file(editor, file_name, reading->result(), partly_read, done);
+                     take_file(editor, file_name, reading->future().takeResult(), partly_read, done);
                    });
   reading->setFuture(QtConcurrent::run(read_regular_file, file_name));
 }

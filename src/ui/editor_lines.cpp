@@ -1,17 +1,21 @@
 #include "ui/editor_lines.h"
 
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QTextCursor>
 
 namespace mk61x::ui {
 
 // The raw text keeps every character as typed or loaded; the plain text would turn a
 // no-break space (a cp1251 character) into a space.
+QString editor_text(const QPlainTextEdit& editor) {
+  QString text = editor.document()->toRawText();
+  text.replace(QChar(0x2029), u'\n').replace(QChar(0x2028), u'\n');
+  return text;
+}
+
 QStringList editor_lines(const QPlainTextEdit& editor) {
-  static const QRegularExpression kLineBreak(QStringLiteral("[\\x{2029}\\x{2028}\\n]"));
-  const QString text = editor.document()->toRawText();
-  return text.isEmpty() ? QStringList() : text.split(kLineBreak);
+  const QString text = editor_text(editor);
+  return text.isEmpty() ? QStringList() : text.split(u'\n');
 }
 
 void replace_lines_undoably(QPlainTextEdit& editor, const QStringList& lines) {

@@ -9,6 +9,9 @@ class QPlainTextEdit;
 namespace mk61x::ui {
 
 QStringList editor_lines(const QPlainTextEdit& editor);
+// The same lines joined by LF: the editor's text with every line break as LF, each character
+// as typed.
+QString editor_text(const QPlainTextEdit& editor);
 
 // The editor's text := the lines, each followed by a line end (no lines empty the editor),
 // as one step that Undo takes back.

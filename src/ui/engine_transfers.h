@@ -52,7 +52,6 @@ class EngineTransfers : public QObject {
   void set_reporter(Reporter reporter) { reporter_ = std::move(reporter); }
   const EditorMarks& marks() const { return *marks_; }
   EditorMarks& marks() { return *marks_; }
-  const EditorMarks& register_marks() const { return *register_marks_; }
 
   // Whether a store goes on: its text being read, or a program's walk.
   bool storing() const;

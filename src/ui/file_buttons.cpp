@@ -70,11 +70,6 @@ void FileButtons::confirmed(Entry& entry, const QString& file_name) {
   }
 }
 
-void FileButtons::set_last_file_names(const QString& program, const QString& registers) {
-  last_program_file_name_ = program;
-  last_register_file_name_ = registers;
-}
-
 void FileButtons::report(const QString& text) const {
   if (!text.isEmpty()) reporter_(text);
 }

@@ -47,8 +47,6 @@ class FileButtons : public QObject {
   const FileDialog& dialog(Button which) const { return entries_[static_cast<std::size_t>(which)].dialog; }
   const QString& last_program_file_name() const { return last_program_file_name_; }
   const QString& last_register_file_name() const { return last_register_file_name_; }
-  // A restored session's names.
-  void set_last_file_names(const QString& program, const QString& registers);
 
  signals:
   // The editor holds the file's text: all its lines are in, or the editor was saved to it.

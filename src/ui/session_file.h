@@ -17,7 +17,6 @@ class SessionFile {
 
   explicit SessionFile(QString path = default_path());
 
-  const QString& path() const { return path_; }
   QString backup_path() const { return path_ + QStringLiteral(".bak"); }
 
   struct Read {

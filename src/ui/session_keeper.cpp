@@ -158,7 +158,9 @@ QString SessionKeeper::load_from(const QString& file_name) {
   if (!file.open(QIODevice::ReadOnly)) return file.errorString();
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) return file.errorString();
-  return apply(bytes);
+  const QString fault = apply(bytes);
+  if (fault.isEmpty()) face_.view().refresh_listing();
+  return fault;
 }
 
 }  // namespace mk61x::ui

@@ -48,8 +48,6 @@ class SessionKeeper : public QObject {
   QString save_to(const QString& file_name);
   QString load_from(const QString& file_name);
 
-  const SessionFile& file() const { return file_; }
-
  signals:
   // The session file has been written, with why not when it was not.
   void saved(const QString& failure);

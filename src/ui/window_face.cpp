@@ -30,12 +30,12 @@ WindowFace::WindowFace(Calculator& calculator)
       clock_(new Clock(*window_->controls().clock_label, &QTime::currentTime, window_.get())),
       file_buttons_(new FileButtons(*window_)),
       transfers_(new EngineTransfers(calculator, *window_, *view_, *error_blinker_)),
-      clipboard_(new ListingClipboard(*window_)),
       run_gate_(new RunGate(*transfers_, *window_->controls().register_editor)),
       status_line_(new StatusLine(*window_->controls().hint_label)),
       title_(new WindowTitle(*window_, *window_->controls().program_editor)),
       debugger_(new Debugger(calculator, *window_, *view_, *run_control_, transfers_->marks())),
       keypad_(new Keypad(calculator, *window_, *view_, *run_control_)) {
+  new ListingClipboard(*window_);
   new DebuggerKeys(*debugger_, *window_);
   new ListingMenu(*window_->controls().listing_box, view_->listing_marks(), *debugger_);
   QObject::connect(view_, &CalculatorView::error_blinker_start_requested, error_blinker_, &ErrorBlinker::start);

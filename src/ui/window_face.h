@@ -22,7 +22,6 @@ class EngineTransfers;
 class ErrorBlinker;
 class FileButtons;
 class Keypad;
-class ListingClipboard;
 class MainWindow;
 class RunControl;
 class RunGate;
@@ -62,7 +61,6 @@ class WindowFace {
   Clock* clock_;
   FileButtons* file_buttons_;
   EngineTransfers* transfers_;
-  ListingClipboard* clipboard_;
   RunGate* run_gate_;
   StatusLine* status_line_;
   WindowTitle* title_;

@@ -12,6 +12,7 @@
 
 #include "calculator/calculator.h"
 #include "ui/calculator_view.h"
+#include "ui/editor_lines.h"
 #include "ui/engine_transfers.h"
 #include "ui/file_buttons.h"
 #include "ui/hiOrvEdit.h"
@@ -30,15 +31,8 @@ namespace {
 
 using Register = StackPanel::Register;
 
-// The radio buttons by AngleUnit, and the words the state file spells them with.
+// The words the state file spells the angle units with, by AngleUnit.
 const std::array<QString, 3> kAngleWords = {QStringLiteral("rad"), QStringLiteral("deg"), QStringLiteral("grad")};
-
-// An editor's text with every line break as LF, each character as typed.
-QString editor_text(const QPlainTextEdit& editor) {
-  QString text = editor.document()->toRawText();
-  text.replace(QChar(0x2029), u'\n').replace(QChar(0x2028), u'\n');
-  return text;
-}
 
 // The editor := `text` exactly, by pieces; `then` once it is all in.
 void fill_text(QPlainTextEdit& editor, const QString& text, std::function<void()> then) {
@@ -360,7 +354,6 @@ void restore_window(WindowFace& face, const StateFile& state) {
   }
   restore_from_the_calculator(face, state, sections);
   face.view().show_register_labels();
-  face.view().refresh_listing();
 }
 
 }  // namespace mk61x::ui

@@ -38,8 +38,8 @@ QString check_window(const StateFile& state);
 // program editor gets the text the program was stored from, the boxes the machine's step and
 // stack, the radio buttons its angle unit, and the register editor the register view; and
 // where the machine has run on since the window's sections were written (mk61x-cli ran from
-// a session), the boxes and the register editor show the machine. The listing is listed
-// anew.
+// a session), the boxes and the register editor show the machine. The listing is left to the caller,
+// which lists it once the window shows.
 void restore_window(WindowFace& face, const StateFile& state);
 
 }  // namespace mk61x::ui

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/decimal_digits.h"
+#include "base/string_rules.h"
 #include "engine/machine.h"
 
 namespace mk61x {
@@ -83,16 +84,14 @@ std::optional<long double> read_short_entry(std::string_view text) {
   return static_cast<long double>(digits) / scale;
 }
 
-// A text of upper-case hexadecimal digits and nothing else, within 32 bits; nothing for
-// any other text, an empty one too.
+// A text of hexadecimal digits (in either case) and nothing else, within 32 bits; nothing
+// for any other text, an empty one too.
 std::optional<std::uint32_t> hex_digits_only(std::string_view s) {
   if (s.empty()) return std::nullopt;
   std::uint64_t value = 0;
   for (char c : s) {
-    int digit;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    else return std::nullopt;
+    const int digit = hex_digit(c);
+    if (digit < 0) return std::nullopt;
     value = value * 16 + static_cast<unsigned>(digit);
     if (value > 0xFFFFFFFFu) return std::nullopt;
   }
@@ -129,9 +128,9 @@ long double read_register_item(std::string_view item) {
   return read_decimal(item).value;
 }
 
-bool register_item_is_number(std::string_view item) {
-  return is_write_back_word(item) || read_decimal(item).well_formed;
-}
+bool register_item_is_number(std::string_view item) { return is_write_back_word(item) || is_decimal_number(item); }
+
+bool is_decimal_number(std::string_view text) { return read_decimal(text).well_formed; }
 
 long double read_entry_text(std::string_view text) {
   if (auto fast = read_short_entry(text)) return *fast;
@@ -139,7 +138,7 @@ long double read_entry_text(std::string_view text) {
 }
 
 std::uint16_t read_program_code(std::string_view item) {
-  const auto value = hex_digits_only(upper_latin(item));
+  const auto value = hex_digits_only(item);
   return value ? static_cast<std::uint16_t>(*value) : kNoOperationCode;
 }
 

@@ -17,6 +17,10 @@ long double read_register_item(std::string_view item);
 // Whether a register item is well formed (or one of the write-back's three words), so that
 // it reads as the number it shows.
 bool register_item_is_number(std::string_view item);
+// Whether a text is a decimal number as a well-formed register item writes one: an optional
+// sign, digits with at most one point (at least one digit), and an optional exponent of "E"
+// or "e", an optional sign and digits; leading spaces aside.
+bool is_decimal_number(std::string_view text);
 
 // The entry text of digit entry (digits and points), read the same way.
 long double read_entry_text(std::string_view text);

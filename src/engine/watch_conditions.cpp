@@ -7,6 +7,7 @@
 
 #include "base/number_text.h"
 #include "base/string_rules.h"
+#include "engine/item_reading.h"
 
 namespace mk61x {
 namespace {
@@ -23,28 +24,6 @@ constexpr std::array<std::pair<std::string_view, Comparison>, 7> kComparisons = 
 }};
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// An optional sign, digits with at most one point (at least one digit), and an optional
-// exponent of "E" or "e", an optional sign and digits.
-bool well_formed_number(std::string_view text) {
-  std::size_t i = 0;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-  std::size_t digits = 0;
-  bool point = false;
-  for (; i < text.size(); ++i) {
-    if (is_digit(text[i])) ++digits;
-    else if (text[i] == '.' && !point) point = true;
-    else break;
-  }
-  if (digits == 0) return false;
-  if (i == text.size()) return true;
-  if (text[i] != 'E' && text[i] != 'e') return false;
-  ++i;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-  const std::size_t exponent_start = i;
-  while (i < text.size() && is_digit(text[i])) ++i;
-  return i == text.size() && i > exponent_start;
-}
 
 }  // namespace
 
@@ -75,10 +54,8 @@ std::optional<unsigned> parse_register_name(std::string_view text) {
   if (text.size() < 2 || (text[0] != 'R' && text[0] != 'r')) return std::nullopt;
   const std::string_view name = text.substr(1);
   if (name.size() == 1) {
-    const char c = name[0];
-    if (is_digit(c)) return static_cast<unsigned>(c - '0');
-    if (c >= 'a' && c <= 'e') return static_cast<unsigned>(10 + c - 'a');
-    if (c >= 'A' && c <= 'E') return static_cast<unsigned>(10 + c - 'A');
+    // R0-R9 and Ra-Re: one hexadecimal digit below F.
+    if (const int digit = hex_digit(name[0]); digit >= 0 && digit < 15) return static_cast<unsigned>(digit);
     return std::nullopt;
   }
   if (name[0] == '0' || !std::all_of(name.begin(), name.end(), is_digit)) return std::nullopt;
@@ -112,7 +89,7 @@ std::optional<WatchCondition> parse_watch_condition(std::string_view text) {
   } else {
     return std::nullopt;
   }
-  if (!well_formed_number(number)) return std::nullopt;
+  if (!is_decimal_number(number)) return std::nullopt;
   condition.number = text_to_number(number);
   return condition;
 }

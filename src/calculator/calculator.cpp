@@ -10,6 +10,7 @@
 #include "base/string_rules.h"
 #include "calculator/calculator_core.h"
 #include "calculator/debugging_run.h"
+#include "calculator/machine_outcome.h"
 #include "calculator/program_text.h"
 #include "calculator/warnings_of.h"
 #include "engine/code_table.h"
@@ -122,6 +123,7 @@ void Calculator::clear_program() {
   const std::lock_guard lock(core_->lists);
   core_->program.clear();
   core_->program_text.reset();
+  core_->step_lines.reset();
 }
 
 std::vector<std::string> Calculator::program_list() const {
@@ -210,20 +212,11 @@ RunOutcome Calculator::run(const RunRequest& request, RunIo& io) {
   engine.watch.on_code = nullptr;
   core.carry_from_engine(start.angle);
 
-  RunOutcome outcome{.status = kStatuses[static_cast<std::size_t>(report.end)],
-                     .steps_executed = report.steps_executed,
-                     .start_step = std::min<std::int32_t>(start.step, kStopStep),
-                     .step = engine.step(),
-                     .x = engine.x(),
-                     .y = engine.y(),
-                     .z = engine.z(),
-                     .t = engine.t(),
-                     .bx = engine.bx(),
-                     .registers = {},
-                     .register_count = engine.register_count(),
-                     .error = std::nullopt,
-                     .break_step = report.break_step,
-                     .stopped_by = std::nullopt};
+  RunOutcome outcome = machine_outcome(engine, engine.step(), {}, engine.register_count());
+  outcome.status = kStatuses[static_cast<std::size_t>(report.end)];
+  outcome.steps_executed = report.steps_executed;
+  outcome.start_step = std::min<std::int32_t>(start.step, kStopStep);
+  outcome.break_step = report.break_step;
   describe_end(request, report, step_lines, outcome);
   {
     // The written-back lines take their places; lines past them stay as they were.

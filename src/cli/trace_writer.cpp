@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstring>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "calculator/unicode.h"
@@ -39,33 +40,10 @@ class Line {
   char* end_ = text_;
 };
 
-// A JSON string's body: what a JSON writer escapes (the quote, the backslash, the control
-// characters) escaped; UTF-8 as it is.
-std::string json_escaped(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (u < 0x20) {
-      constexpr std::pair<char, char> kShort[] = {{'\b', 'b'}, {'\f', 'f'}, {'\n', 'n'}, {'\r', 'r'}, {'\t', 't'}};
-      const auto shortly =
-          std::find_if(std::begin(kShort), std::end(kShort), [c](const auto& e) { return e.first == c; });
-      if (shortly != std::end(kShort)) {
-        out += '\\';
-        out += shortly->second;
-      } else {
-        constexpr char kHex[] = "0123456789abcdef";
-        out += "\\u00";
-        out += kHex[u >> 4];
-        out += kHex[u & 15];
-      }
-    } else {
-      out += c;
-    }
-  }
-  return out;
+// A JSON string's body, as the JSON writer of the results escapes it; UTF-8 as it is.
+std::string json_escaped(const std::string& text) {
+  const std::string quoted = nlohmann::json(text).dump();
+  return quoted.substr(1, quoted.size() - 2);
 }
 
 }  // namespace

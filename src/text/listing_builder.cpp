@@ -17,12 +17,9 @@ constexpr unsigned kNoEntry = MnemonicTable::kEntries;
 unsigned leading_hex_code(std::string_view text) {
   unsigned value = 0;
   for (const char c : text) {
-    unsigned digit;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else break;
-    value = value >= kNoEntry ? kNoEntry : value * 16 + digit;
+    const int digit = hex_digit(c);
+    if (digit < 0) break;
+    value = value >= kNoEntry ? kNoEntry : value * 16 + static_cast<unsigned>(digit);
   }
   return value;
 }

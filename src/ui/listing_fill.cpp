@@ -4,12 +4,12 @@
 #include <QListWidget>
 #include <utility>
 
+#include "ui/paced_editor.h"
 #include "ui/qt_text.h"
 
 namespace mk61x::ui {
 namespace {
 
-constexpr int kPieceMs = 8;
 // Lines added between two looks at the clock.
 constexpr std::size_t kLinesBetweenLooks = 256;
 
@@ -22,7 +22,7 @@ ListingFill::ListingFill(QListWidget& box) : QObject(&box), box_(box) {
 }
 
 void ListingFill::fill(std::vector<std::string> lines, std::function<void()> done) {
-  lines_ = std::make_unique<std::vector<std::string>>(std::move(lines));
+  lines_ = std::move(lines);
   next_ = 0;
   done_ = std::move(done);
   piece();
@@ -30,26 +30,26 @@ void ListingFill::fill(std::vector<std::string> lines, std::function<void()> don
 
 void ListingFill::stop() {
   next_piece_.stop();
-  lines_.reset();
+  lines_ = {};
   done_ = nullptr;
 }
 
 void ListingFill::piece() {
   QElapsedTimer clock;
   clock.start();
-  const std::vector<std::string>& lines = *lines_;
+  const std::vector<std::string>& lines = lines_;
   while (next_ < lines.size()) {
     QStringList piece;
     for (const std::size_t last = std::min(lines.size(), next_ + kLinesBetweenLooks); next_ < last; ++next_)
       piece << to_qstring(lines[next_]);
     box_.addItems(piece);
-    if (clock.elapsed() >= kPieceMs) break;
+    if (clock.elapsed() >= PacedEditor::kPieceMs) break;
   }
   if (next_ < lines.size()) {
     next_piece_.start();
     return;
   }
-  lines_.reset();
+  lines_ = {};
   if (std::function<void()> done = std::exchange(done_, nullptr)) done();
 }
 

@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QTimer>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,14 +23,13 @@ class ListingFill : public QObject {
   void fill(std::vector<std::string> lines, std::function<void()> done);
   // Ends the fill going on where it has come, without its `done`.
   void stop();
-  bool filling() const { return lines_ != nullptr; }
 
  private:
   void piece();
 
   QListWidget& box_;
   QTimer next_piece_;
-  std::unique_ptr<std::vector<std::string>> lines_;
+  std::vector<std::string> lines_;  // the fill's, while it goes on
   std::size_t next_ = 0;
   std::function<void()> done_;
 };

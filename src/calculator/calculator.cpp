@@ -104,18 +104,13 @@ Calculator::StoredText Calculator::store_program_text(std::vector<std::string> e
   StoredText stored{.warnings = warnings_of(check_program_text(preprocessor, AliasTable::builtin(), unmapped_by_line))};
   StringList codes;
   assemble_now(preprocessor.prepared_lines(), codes);
-  store_program_list(codes.take_items());
-  keep_program_text(*core_, std::move(text));
-  set_step_lines(*core_, step_lines_of(preprocessor));
+  core_->set_program(codes.take_items(), std::move(text), step_lines_of(preprocessor));
   return stored;
 }
 
 std::vector<Warning> Calculator::store_program_list(std::vector<std::string> items,
                                                     std::span<const std::size_t> unmapped_by_line) {
-  const std::lock_guard lock(core_->lists);
-  core_->program = std::move(items);
-  core_->program_text.reset();
-  core_->step_lines.reset();
+  core_->set_program(std::move(items));
   return lost_character_warnings(unmapped_by_line);
 }
 

@@ -41,6 +41,11 @@ struct Calculator::Core {
 
   // Carries the step and the stack as the engine left them, with the angle unit given.
   void carry_from_engine(Angle angle);
+  // The program := `codes`, with the text it was stored from (the editor's lines joined by
+  // LF) and the line each step came from; neither for a program list stored as it is. All
+  // three at once, under the lists' lock.
+  void set_program(std::vector<std::string> codes, std::optional<std::string> text = std::nullopt,
+                   std::optional<std::vector<std::size_t>> lines = std::nullopt);
 };
 
 // The first `most` items of a list: what the engine reads of a program or register list.

@@ -30,11 +30,6 @@ std::vector<std::size_t> step_lines_of(const TextPreprocessor& preprocessor) {
   return lines;
 }
 
-void set_step_lines(Calculator::Core& core, std::vector<std::size_t> lines) {
-  const std::lock_guard lock(core.lists);
-  core.step_lines = std::move(lines);
-}
-
 std::optional<std::size_t> line_of_step(const Calculator::Core& core, unsigned step) {
   if (step >= core.program.size()) return std::nullopt;
   return line_in(core.step_lines, step);

@@ -12,8 +12,6 @@ namespace mk61x {
 // The line (from 1) each step of a program text just prepared comes from: the assembler
 // makes one step of every prepared line.
 std::vector<std::size_t> step_lines_of(const TextPreprocessor& preprocessor);
-// The map of the program just stored, taken under the lists' lock.
-void set_step_lines(Calculator::Core& core, std::vector<std::size_t> lines);
 
 // The source line of a step (from 1), by the program's map; the caller holds core.lists.
 std::optional<std::size_t> line_of_step(const Calculator::Core& core, unsigned step);

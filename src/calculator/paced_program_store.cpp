@@ -93,9 +93,8 @@ PacedProgramStore::Started PacedProgramStore::start(const std::vector<std::strin
 bool PacedProgramStore::storing() const { return walk_->assembler.walking(); }
 
 void PacedProgramStore::finished() {
-  calculator_.store_program_list(walk_->codes.take_items());
-  if (walk_->text) keep_program_text(calculator_.core(), *std::exchange(walk_->text, std::nullopt));
-  set_step_lines(calculator_.core(), std::move(walk_->step_lines));
+  calculator_.core().set_program(walk_->codes.take_items(), std::exchange(walk_->text, std::nullopt),
+                                 std::move(walk_->step_lines));
   if (on_finished) on_finished();
 }
 

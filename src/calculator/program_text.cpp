@@ -26,9 +26,4 @@ std::vector<std::string> split_lines(const std::string& text) {
   }
 }
 
-void keep_program_text(Calculator::Core& core, std::string text) {
-  const std::lock_guard lock(core.lists);
-  core.program_text = std::move(text);
-}
-
 }  // namespace mk61x

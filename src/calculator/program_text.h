@@ -5,15 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "calculator/calculator_core.h"
-
 namespace mk61x {
 
 std::string joined_lines(const std::vector<std::string>& lines);
 // The lines again; the empty text is no lines.
 std::vector<std::string> split_lines(const std::string& text);
-
-// The program just stored came from `text` (joined_lines of its editor lines).
-void keep_program_text(Calculator::Core& core, std::string text);
 
 }  // namespace mk61x

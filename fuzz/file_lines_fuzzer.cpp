@@ -17,7 +17,7 @@ namespace {
 
 std::filesystem::path scratch_file() {
   static const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("mk61x_fuzz_file_text_" + std::to_string(getpid()));
+      std::filesystem::temp_directory_path() / ("mk61x_fuzz_file_lines_" + std::to_string(getpid()));
   return path;
 }
 

@@ -10,12 +10,6 @@
 
 namespace mk61x::testing {
 
-inline std::vector<std::string> cp_lines(const std::vector<const char*>& utf8) {
-  std::vector<std::string> lines;
-  for (const char* line : utf8) lines.push_back(cp(line));
-  return lines;
-}
-
 struct Assembled {
   std::vector<std::string> program;
   std::vector<std::string> prepared;  // as the walk left them

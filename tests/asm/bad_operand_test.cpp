@@ -27,9 +27,7 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 class BadOperand : public ::testing::TestWithParam<Case> {};
 
 TEST_P(BadOperand, AssemblesAndLoadsAsTheRulesSay) {
-  std::vector<std::string> lines;
-  for (const char* line : GetParam().lines) lines.push_back(cp(line));
-  const std::vector<std::string> program = assemble_at_once(lines).program;
+  const std::vector<std::string> program = assemble_at_once(testing::cp_lines(GetParam().lines)).program;
   EXPECT_EQ(program, std::vector<std::string>(GetParam().codes.begin(), GetParam().codes.end()));
 
   struct NoExchange final : MachineIo {

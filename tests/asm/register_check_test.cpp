@@ -26,8 +26,7 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 class RegisterCheck : public ::testing::TestWithParam<Case> {};
 
 TEST_P(RegisterCheck, TellsEachLineAsTheTransferReadsIt) {
-  std::vector<std::string> lines;
-  for (const char* line : GetParam().lines) lines.push_back(cp(line));
+  const std::vector<std::string> lines = testing::cp_lines(GetParam().lines);
   std::vector<std::string> told;
   for (const TextWarning& w : check_register_lines(lines))
     told.push_back(std::to_string(w.line) + ": " + testing::utf8(w.text));

@@ -28,11 +28,7 @@ const std::vector<const char*> kProgram = {
     "1", "2", "x-П0", "КСЧ", "x-П1", "ПП", "sub", "КСЧ", "+", "С/П", "sub: ИП1", "3", "/", "x-П2", "В/О",
 };
 
-std::vector<std::string> program_lines() {
-  std::vector<std::string> lines;
-  for (const char* line : kProgram) lines.push_back(cp(line));
-  return lines;
-}
+std::vector<std::string> program_lines() { return testing::cp_lines({std::begin(kProgram), std::end(kProgram)}); }
 
 // Runs with every box empty: each value is the one the calculator carries.
 RunOutcome run(Calculator& calculator, std::uint64_t budget = UINT64_MAX) {

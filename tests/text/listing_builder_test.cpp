@@ -14,6 +14,7 @@
 namespace mk61x {
 namespace {
 using testing::cp;
+using testing::cp_lines;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -38,12 +39,6 @@ struct Listing {
     return lines;
   }
 };
-
-Lines cp_lines(std::initializer_list<const char*> utf8) {
-  Lines out;
-  for (const char* line : utf8) out.push_back(cp(line));
-  return out;
-}
 
 TEST(ListingBuilder, ColumnCombinations) {
   // clang-format off

@@ -29,9 +29,7 @@ struct Case {
 
 void expect_cases(const std::vector<Case>& cases) {
   for (const auto& c : cases) {
-    Lines expected;
-    for (const char* line : c.prepared) expected.push_back(cp(line));
-    EXPECT_EQ(prepare({cp(c.source)}), expected) << c.source;
+    EXPECT_EQ(prepare({cp(c.source)}), testing::cp_lines(c.prepared)) << c.source;
   }
 }
 

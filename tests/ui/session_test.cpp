@@ -89,7 +89,7 @@ class SessionTest : public QObject, mk61x::testing::WindowFixture {
   bool start_window(bool fresh = false) {
     keeper_.reset();
     stop();
-    if (!start_without_showing()) return false;
+    start_without_showing();
     keeper_ = std::make_unique<SessionKeeper>(face(), calculator(), SessionFile(session_path()));
     keeper_->start(fresh);
     face().show();
@@ -123,11 +123,6 @@ class SessionTest : public QObject, mk61x::testing::WindowFixture {
             view().listing_marks().watches(),
             face().keypad().mode() == mk61x::KeyMode::Programming,
             window().pos()};
-  }
-
-  void store_program() {
-    c().store_program_button->click();
-    QTRY_VERIFY(!face().transfers().storing() && c().banner_label->text().isEmpty());
   }
 
  private slots:

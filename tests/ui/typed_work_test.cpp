@@ -42,10 +42,6 @@ class TypedWorkTest : public QObject, mk61x::testing::WindowFixture {
   Q_OBJECT
 
   // Stores the program editor's text and waits for its listing.
-  void store_program() {
-    c().store_program_button->click();
-    QTRY_VERIFY(c().banner_label->text().isEmpty() && !face().transfers().storing());
-  }
   void load_example(const char* name) {
     QCOMPARE(mk61x::testing::load_and_wait(*c().program_editor, kExamples + QString::fromUtf8(name)), QString());
   }

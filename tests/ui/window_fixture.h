@@ -3,6 +3,7 @@
 // typing into the editors, clicking its buttons, pressing keys in its boxes.
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 #include <functional>
@@ -14,8 +15,10 @@
 #include "calculator/calculator.h"
 #include "calculator/calculator_core.h"
 #include "ui/calculator_view.h"
+#include "ui/engine_transfers.h"
 #include "ui/main_window.h"
 #include "ui/run_control.h"
+#include "ui/sizing_label.h"
 #include "ui/window_face.h"
 
 namespace mk61x::testing {
@@ -26,15 +29,14 @@ class WindowFixture {
  public:
   // A fresh calculator and window, shown and listed once, as at start-up.
   bool start() {
-    if (!start_without_showing()) return false;
+    start_without_showing();
     face_->show();
     return QTest::qWaitForWindowExposed(&window());
   }
   // The same, the window not shown yet.
-  bool start_without_showing() {
+  void start_without_showing() {
     calculator_ = std::make_unique<Calculator>();
     face_ = std::make_unique<ui::WindowFace>(*calculator_);
-    return true;
   }
   void stop() {
     face_.reset();
@@ -50,6 +52,12 @@ class WindowFixture {
 
   // Starts a run with `start` (a click, a key) and waits until its results are shown.
   static constexpr int kRunTimeoutMs = 60'000;
+  // The program editor's text stored, as its button stores it, to the end of the store.
+  void store_program() {
+    c().store_program_button->click();
+    QTRY_VERIFY(!face().transfers().storing() && c().banner_label->text().isEmpty());
+  }
+
   bool run_and_wait(const std::function<void()>& start) {
     QSignalSpy finished(&run_control(), &ui::RunControl::run_finished);
     start();

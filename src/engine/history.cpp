@@ -8,16 +8,6 @@
 namespace mk61x {
 namespace {
 
-using Value = std::array<unsigned char, kValueBytes>;
-
-Value bytes_of_value(const long double& v) {
-  Value bytes;
-  std::memcpy(bytes.data(), &v, kValueBytes);
-  return bytes;
-}
-
-void set_value(long double& v, const Value& bytes) { std::memcpy(&v, bytes.data(), kValueBytes); }
-
 bool indirect(Op op) { return op >= Op::IndirectUnlessNonZero && op <= Op::IndirectRecall; }
 
 bool enters_digits(Op op) {
@@ -59,11 +49,11 @@ void History::record(const Machine& m, const Cell& cell, std::uint16_t step) {
   if (at >= ring_.size()) at -= ring_.size();
   Record& r = ring_[at];
   ++count_;
-  r.x = bytes_of_value(m.x);
-  r.y = bytes_of_value(m.y);
-  r.z = bytes_of_value(m.z);
-  r.t = bytes_of_value(m.t);
-  r.bx = bytes_of_value(m.bx);
+  r.x = bytes_of(m.x);
+  r.y = bytes_of(m.y);
+  r.z = bytes_of(m.z);
+  r.t = bytes_of(m.t);
+  r.bx = bytes_of(m.bx);
   r.register_count = 0;
   r.pc = step;
   r.return_pointer = m.return_pointer;
@@ -73,7 +63,7 @@ void History::record(const Machine& m, const Cell& cell, std::uint16_t step) {
   r.exponent = m.entry.exponent;
   const auto keep = [&](unsigned reg) {
     r.registers[r.register_count] = static_cast<std::uint16_t>(reg);
-    r.old_values[r.register_count] = bytes_of_value(m.reg[reg]);
+    r.old_values[r.register_count] = bytes_of(m.reg[reg]);
     ++r.register_count;
   };
   const Op op = cell.single;
@@ -103,13 +93,13 @@ bool History::undo(Machine& m) {
   if (at >= ring_.size()) at -= ring_.size();
   Record& r = ring_[at];
   --count_;
-  set_value(m.x, r.x);
-  set_value(m.y, r.y);
-  set_value(m.z, r.z);
-  set_value(m.t, r.t);
-  set_value(m.bx, r.bx);
+  set_bytes(m.x, r.x);
+  set_bytes(m.y, r.y);
+  set_bytes(m.z, r.z);
+  set_bytes(m.t, r.t);
+  set_bytes(m.bx, r.bx);
   // The later register first: an indirect store into its own address register wrote it last.
-  for (std::size_t i = r.register_count; i-- > 0;) set_value(m.reg[r.registers[i]], r.old_values[i]);
+  for (std::size_t i = r.register_count; i-- > 0;) set_bytes(m.reg[r.registers[i]], r.old_values[i]);
   m.pc = r.pc;
   m.return_pointer = r.return_pointer;
   m.returns[std::min<std::size_t>(r.return_pointer, kReturnCells - 1)] = r.return_cell;

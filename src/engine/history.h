@@ -33,10 +33,9 @@ class History {
   std::size_t bytes() const { return ring_.size() * sizeof(Record) + text_bytes_; }
 
  private:
-  using Value = std::array<unsigned char, kValueBytes>;
   struct Record {
-    Value x, y, z, t, bx;
-    std::array<Value, 2> old_values;  // of the registers the code may change
+    ValueBytes x, y, z, t, bx;
+    std::array<ValueBytes, 2> old_values;  // of the registers the code may change
     std::array<std::uint16_t, 2> registers{};
     std::uint8_t register_count = 0;
     std::uint16_t pc = 0;

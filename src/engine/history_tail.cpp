@@ -9,8 +9,6 @@
 namespace mk61x {
 namespace {
 
-bool same_value(const long double& a, const long double& b) { return std::memcmp(&a, &b, kValueBytes) == 0; }
-
 // "Input" as the run read it, in turn; "Output" goes nowhere.
 class Replay final : public MachineIo {
  public:
@@ -67,9 +65,9 @@ void HistoryTail::put(const State& s, Machine& m) {
 
 bool HistoryTail::same(const Machine& a, const Machine& b) {
   for (std::size_t i = 0; i < a.reg.size(); ++i)
-    if (!same_value(a.reg[i], b.reg[i])) return false;
-  return same_value(a.x, b.x) && same_value(a.y, b.y) && same_value(a.z, b.z) && same_value(a.t, b.t) &&
-         same_value(a.bx, b.bx) && a.pc == b.pc && a.returns == b.returns && a.return_pointer == b.return_pointer &&
+    if (!same_bytes(a.reg[i], b.reg[i])) return false;
+  return same_bytes(a.x, b.x) && same_bytes(a.y, b.y) && same_bytes(a.z, b.z) && same_bytes(a.t, b.t) &&
+         same_bytes(a.bx, b.bx) && a.pc == b.pc && a.returns == b.returns && a.return_pointer == b.return_pointer &&
          a.entry.open == b.entry.open && a.entry.exponent == b.entry.exponent && a.entry.text == b.entry.text &&
          a.entry.exponent_digits == b.entry.exponent_digits && a.entry.exponent_count == b.entry.exponent_count &&
          a.entry.base_exponent == b.entry.base_exponent && a.random_state == b.random_state;

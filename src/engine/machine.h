@@ -5,6 +5,7 @@
 // in a RunState of its own (run_state.h), which the operations (ops_*.h) act on.
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -42,6 +43,17 @@ inline constexpr std::uint16_t kNoOperationCode = 0x54;
 
 // The bytes of a value: the 80-bit format's 10, without the padding after them.
 inline constexpr std::size_t kValueBytes = std::numeric_limits<long double>::digits == 64 ? 10 : sizeof(long double);
+
+// A value's bytes, to keep it or tell it apart from another exactly (-0 from +0, one NaN
+// from another), the padding aside.
+using ValueBytes = std::array<unsigned char, kValueBytes>;
+inline ValueBytes bytes_of(const long double& v) {
+  ValueBytes bytes;
+  std::memcpy(bytes.data(), &v, kValueBytes);
+  return bytes;
+}
+inline void set_bytes(long double& v, const ValueBytes& bytes) { std::memcpy(&v, bytes.data(), kValueBytes); }
+inline bool same_bytes(const long double& a, const long double& b) { return std::memcmp(&a, &b, kValueBytes) == 0; }
 
 struct EntryState {
   bool open = true;         // the next digit continues the number in X

@@ -64,7 +64,7 @@ struct Watched {
   bool watched_changed(Machine& m) {
     for (std::size_t i = 0; i < watched_values.size(); ++i) {
       const unsigned r = watch.watched_registers[i];
-      const Value now = bytes_of(m.reg[r]);
+      const ValueBytes now = bytes_of(m.reg[r]);
       if (now == watched_values[i]) continue;
       watched_values[i] = now;
       m.changed_register = static_cast<std::int16_t>(r);
@@ -73,15 +73,8 @@ struct Watched {
     return false;
   }
 
-  using Value = std::array<unsigned char, kValueBytes>;
-  static Value bytes_of(const long double& v) {
-    Value bytes;
-    std::memcpy(bytes.data(), &v, kValueBytes);
-    return bytes;
-  }
-
   const RunWatch& watch;
-  std::vector<Value> watched_values;
+  std::vector<ValueBytes> watched_values;
 };
 
 // The address register of an indirect code and its count.

@@ -63,6 +63,12 @@ std::optional<std::string> bytes_of(int fd) {
 
 }  // namespace
 
+std::optional<std::string> not_a_regular_file(const QString& file_name) {
+  struct stat status {};
+  if (stat(QFile::encodeName(file_name).constData(), &status) != 0 || S_ISREG(status.st_mode)) return std::nullopt;
+  return refusal_of(status.st_mode);
+}
+
 RegularFileRead read_regular_file(const QString& file_name) {
   const QByteArray path = QFile::encodeName(file_name);
   // Without O_NONBLOCK, opening a FIFO that nobody writes would wait for ever.

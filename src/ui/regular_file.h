@@ -27,6 +27,11 @@ struct RegularFileRead {
 
 RegularFileRead read_regular_file(const QString& file_name);
 
+// Why the file `file_name` names is not read, when it is there and no regular file (a folder,
+// a named pipe, a device): an identifier core_text() words. Nothing for a regular file or
+// none at all, which the caller opens as usual.
+std::optional<std::string> not_a_regular_file(const QString& file_name);
+
 // The file `file_name` names now, or nothing when there is none.
 std::optional<FileIdentity> identity_of(const QString& file_name);
 

@@ -13,12 +13,14 @@
 
 #include "calculator/state_file.h"
 #include "ui/calculator_view.h"
+#include "ui/core_texts.h"
 #include "ui/engine_transfers.h"
 #include "ui/file_buttons.h"
 #include "ui/hiOrvEdit.h"
 #include "ui/listing_marks.h"
 #include "ui/main_window.h"
 #include "ui/paced_editor.h"
+#include "ui/regular_file.h"
 #include "ui/run_control.h"
 #include "ui/status_line.h"
 #include "ui/window_face.h"
@@ -154,6 +156,8 @@ bool SessionKeeper::eventFilter(QObject* watched, QEvent* event) {
 QString SessionKeeper::save_to(const QString& file_name) { return write_whole_file(file_name, session_text()); }
 
 QString SessionKeeper::load_from(const QString& file_name) {
+  // A named pipe opened for reading would wait for a writer, and the window with it.
+  if (const std::optional<std::string> refusal = not_a_regular_file(file_name)) return core_text(*refusal);
   QFile file(file_name);
   if (!file.open(QIODevice::ReadOnly)) return file.errorString();
   const QByteArray bytes = file.readAll();

@@ -5,6 +5,7 @@
 // wrote loads into the window, and a run halted in the window goes on in mk61x-cli exactly; a
 // session saved into a file of the user's loads back.
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -340,6 +341,17 @@ class SessionTest : public QObject, mk61x::testing::WindowFixture {
     QCOMPARE(keeper().load_from(state), QString());
     QCOMPARE(c().step_box->text(), QString::number(expected[u("step")].toInt()));
     QCOMPARE(c().stack_panel->text(Register::X), expected[u("x")].toString());
+  }
+
+  // A session file chosen to load that is a named pipe or a folder is refused at once, the
+  // window as it was; opening a pipe nobody writes would wait for ever.
+  void a_session_file_that_is_no_file_is_refused() {
+    const QString pipe = folder_->filePath(u("pipe.json"));
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    type_lines(c().program_editor, {"5"});
+    QCOMPARE(keeper().load_from(pipe), u("это именованный канал (FIFO), а не файл"));
+    QCOMPARE(keeper().load_from(folder_->path()), u("это папка, а не файл"));
+    QCOMPARE(c().program_editor->toPlainText(), u("5\n"));
   }
 
   // The session into a file of the user's, through the button's menu, and back.
